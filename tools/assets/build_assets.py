@@ -11,10 +11,11 @@ from fonts import font_jobs
 from jobs import run_jobs
 from lists import AssetError
 from shaders import shader_jobs
+from sound import sound_jobs
 from sprites import sprite_jobs
 
 # Each takes the assets folder and returns the jobs for one kind of asset.
-DATA_JOBS = (sprite_jobs, font_jobs, shader_jobs)
+DATA_JOBS = (sound_jobs, sprite_jobs, font_jobs, shader_jobs)
 
 
 def build_data(assets, out):

@@ -29,12 +29,12 @@ class Job:
         return hashlib.sha1(repr((self.sources, stats, self.settings)).encode()).hexdigest()
 
 
-def run_tool(*command):
+def run_tool(*command, cwd=None):
     """Runs a program and returns all that it printed. Raises ValueError if it fails."""
     try:
         result = subprocess.run([str(word) for word in command], stdin=subprocess.DEVNULL,
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                text=True, errors="replace", check=False)
+                                text=True, errors="replace", check=False, cwd=cwd)
     except FileNotFoundError:
         raise ValueError(f"{command[0]} is not installed (see packages.txt)") from None
     if result.returncode != 0:
