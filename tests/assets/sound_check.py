@@ -45,13 +45,15 @@ class Recording:
     def loudest_moment(self):
         """The level of the loudest 30 ms, in dB."""
         samples, window = self.samples(), RATE * 30 // 1000
-        return 20 * math.log10(max(rms(samples[at:at + window]) for at in range(0, len(samples), window)))
+        moments = (samples[at:at + window] for at in range(0, len(samples), window))
+        return 20 * math.log10(max(map(rms, moments)))
 
     def onset_near(self, time):
         """The moment within 80 ms of the given one at which the treble's energy leaps most."""
         reach, window = 0.08, RATE // 100
         lead_in = 0.1  # Lets a note at the very start have silence before it.
-        samples = self.samples("pad", lead_in, "trim", time + lead_in - reach, 2 * reach, "highpass", 1000)
+        samples = self.samples("pad", lead_in, "trim", time + lead_in - reach, 2 * reach,
+                               "highpass", 1000)
         energy = list(accumulate(sample * sample for sample in samples))
         leap = max(range(window, len(energy) - window),
                    key=lambda at: math.sqrt(energy[at + window] - energy[at]) -
@@ -120,14 +122,15 @@ class SoundCheck(unittest.TestCase):
     def test_tracks_are_level_and_sit_under_the_effects(self):
         levels = [track.loudness for track in self.tracks.values()]
         self.assertLess(max(levels) - min(levels), 3)
-        typical_effect = statistics.median(sound.loudest_moment() for sound in self.effects.values())
-        self.assertLess(max(levels), typical_effect - 3)
+        effect_levels = [sound.loudest_moment() for sound in self.effects.values()]
+        self.assertLess(max(levels), statistics.median(effect_levels) - 3)
 
     def test_rapid_effects_pile_up_without_clipping(self):
         for name, frames in RAPID.items():
             with self.subTest(name):
                 samples, period = self.effects[name].samples(), frames * RATE // 60
-                self.assertLess(max(abs(sum(samples[phase::period])) for phase in range(period)), 0.5)
+                pile = [sum(samples[phase::period]) for phase in range(period)]
+                self.assertLess(max(map(abs, pile)), 0.5)
 
 
 if __name__ == "__main__":

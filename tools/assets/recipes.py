@@ -33,7 +33,8 @@ class Layer:
         envelope = []
         for rise, decay in SHAPES[self.shape]:
             attack = max(rise * self.length, EDGE)
-            envelope += ["fade", "t", attack, self.length, min(decay * self.length, self.length - attack)]
+            release = min(decay * self.length, self.length - attack)
+            envelope += ["fade", "t", attack, self.length, release]
         # The high-pass centres lopsided waves, such as narrow pulses, on zero.
         sox("-r", RATE * OVERSAMPLING, "-c", 1, "-n", "-r", RATE, "-b", 24, target,
             "synth", self.length, *self.wave, "gain", HEADROOM, *envelope, "highpass", 20,

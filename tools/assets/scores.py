@@ -32,7 +32,8 @@ class Cut:
     def from_options(options):
         if "beats" not in options:
             raise ValueError("needs beats=")
-        return Cut(float(options["beats"]), float(options.get("delay", 0)), options.get("loop") == "yes")
+        return Cut(float(options["beats"]), float(options.get("delay", 0)),
+                   options.get("loop") == "yes")
 
 
 def score_sources(score):
@@ -63,7 +64,7 @@ def _tempo(score):
 
 
 def _perform(score, scratch):
-    # Both tools report success whatever went wrong: a short bar, half a tune, no instruments at all.
+    # Both tools report success whatever went wrong: a short bar, half a tune, no instruments.
     if re.search(r"\n\s*\n", score.read_text(encoding="utf-8").strip()):
         raise ValueError("an empty line would end the tune there: put a % on it")
     midi, performance = scratch / "score.mid", scratch / "performance.wav"

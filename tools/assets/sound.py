@@ -29,7 +29,8 @@ class Track:
 
     def finish(self, draft, target):
         stats = run_tool("sox", draft, "-n", "stats")
-        peak, loudness = (float(re.search(rf"{row} lev dB +(\S+)", stats)[1]) for row in ("Pk", "RMS"))
+        peak, loudness = (float(re.search(rf"{row} lev dB +(\S+)", stats)[1])
+                          for row in ("Pk", "RMS"))
         gain = self.loudness - loudness
         if peak + gain > HIGHEST_MUSIC_PEAK:
             raise ValueError(f"would clip at loudness={self.loudness:g}")
