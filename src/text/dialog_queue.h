@@ -22,3 +22,5 @@ bool Dialog_Clear();
 
 /// Opens the dialog window. False while one is open or a battle runs, which then shows the entries.
 bool Dialog_Start(const DialogChoice& choice = {});
+/// `Dialog_Add`, then `Dialog_Start`.
+void Dialog_Say(const std::string& text);

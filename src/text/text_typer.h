@@ -120,7 +120,7 @@ class text_typer : public Instance {
 
   void type_letter(std::string_view letter);
   void break_line();
-  text_single& add_glyph(Vec2 offset);
+  text_single& add_glyph(Vec2 from_pen);
   void advance_pen(double letter_width, const GroupFont& font);
   double line_height() const;
 

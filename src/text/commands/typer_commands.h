@@ -24,6 +24,7 @@ class TyperCommands {
   using Script = std::function<void(const Arguments&)>;
 
   TyperCommands();
+  TyperCommands(const TyperCommands&) = delete;
 
   /// Replaces an earlier row of that name.
   void add(std::string name, Command command);

@@ -39,12 +39,12 @@ MacroTable built_in_macros() {
   };
 }
 
-void define_macro(MacroTable& macros, const Arguments& arguments) {
+void store_macro(MacroTable& macros, const Arguments& arguments) {
   const auto name = arguments.string(0);
   if (name && is_number_or_string(arguments[1])) macros[*name] = arguments[1];
 }
 
-void undefine_macro(MacroTable& macros, const Arguments& arguments) {
+void remove_macro(MacroTable& macros, const Arguments& arguments) {
   if (const auto name = arguments.string(0)) macros.erase(*name);
 }
 

@@ -13,9 +13,9 @@ using MacroTable = std::map<std::string, MarkupValue, std::less<>>;
 MacroTable built_in_macros();
 
 /// {define `NAME` value}
-void define_macro(MacroTable& macros, const Arguments& arguments);
+void store_macro(MacroTable& macros, const Arguments& arguments);
 /// {undefine `NAME`}
-void undefine_macro(MacroTable& macros, const Arguments& arguments);
+void remove_macro(MacroTable& macros, const Arguments& arguments);
 
 /// The markup that {insert value} stands for; empty unless the value is a number or a string.
 std::string markup_of(const MarkupValue& value);
