@@ -34,4 +34,4 @@ class border : public Instance {
 void Border_SetEnabled(bool enabled, bool blur = false);
 bool Border_IsEnabled();
 Sprite Border_GetSprite();
-void Border_SetSprite(Sprite sprite, bool fade = true, int frames = 60);
+void Border_SetSprite(Sprite sprite, bool fade = true, double frames = 60);

@@ -17,4 +17,4 @@ class fader : public Instance {
 inline constexpr double current_alpha = -1;
 
 /// Replaces a fade in progress. Set `the<fader>().color` first.
-void Fader_Fade(double start, double target, int frames, int delay = 0);
+void Fader_Fade(double start, double target, double frames, double delay = 0);

@@ -1,0 +1,3 @@
+#include "core/inventory/phone.h"
+
+DEFINE_CLASS(phone, _phone_slot);

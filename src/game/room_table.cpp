@@ -1,0 +1,36 @@
+#include "game/room_table.h"
+
+#include "core/rooms.h"
+#include "game/world.h"
+#include "platform/scene/instances.h"
+
+namespace {
+
+/// Fills a room with one instance of each class, in this order.
+template <class... Classes>
+void holding() {
+  (create<Classes>(), ...);
+}
+
+void create_world_once() {
+  if (!any<world>()) holding<world>();
+}
+
+}  // namespace
+
+std::vector<RoomDefinition> room_table() {
+  return {
+      {room_start, create_world_once},
+      {room_beginning},
+      {room_logo},
+      {room_menu},
+      {room_quickstart},
+      {room_settings},
+      {room_credits},
+      {room_corridor},
+      {room_battle},
+      {room_gameover},
+      {room_area_0},
+      {room_shop},
+  };
+}
