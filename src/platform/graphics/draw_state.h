@@ -63,8 +63,11 @@ struct Shading : Scope {
 
   void set(std::string_view uniform, double value) const;
   void set(std::string_view uniform, Vec2 value) const;
-  /// Binds the second sampler.
+  /// Binds the second sampler. Until then it reads the picture that is being drawn.
   void set(std::string_view sampler, SurfaceId surface) const;
+
+ private:
+  Shader shader_;
 };
 
 }  // namespace draw

@@ -1,26 +1,15 @@
 // The frame loop's side of drawing. Game code needs only draw.h and draw_state.h.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/assets/asset.h"
 #include "platform/base/color.h"
 #include "platform/base/geometry.h"
 #include "platform/graphics/display.h"
+#include "platform/graphics/picture.h"
 #include "platform/graphics/surface.h"
-
-/// Pixels read back: red, green, blue and alpha bytes, top row first.
-struct Picture {
-  Size size;
-  std::vector<std::uint8_t> rgba;
-
-  Color color_at(int x, int y) const;
-  int alpha_at(int x, int y) const;
-  bool save_png(const std::string& path) const;
-};
 
 class Graphics {
  public:

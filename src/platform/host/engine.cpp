@@ -61,7 +61,7 @@ void Engine::run_frame() {
     end_run();
     if (request == Runtime::Request::restart) start_run();
   } else if (!scene.change_room() && scene.animate_and_draw(window_->size())) {
-    window_->present();
+    window_->present(runtime_->game_speed());
   }
   audio_.advance(frame_seconds);
 }

@@ -29,8 +29,11 @@ class Window {
 
   /// Reports the waiting events to `input`. False once the player has closed the window.
   virtual bool poll(Input& input, const GuiMapping& gui) = 0;
-  /// Shows the frame just drawn.
-  virtual void present() = 0;
+  /// Shows the frame just drawn, without holding the game below `frames_per_second`.
+  virtual void present(int frames_per_second) = 0;
+
+ protected:
+  static void log_message(const std::string& text);
 };
 
 struct WindowOptions {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL_video.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/host/gamepads.h"
+#include "platform/host/keyboard.h"
+#include "platform/host/pointers.h"
+#include "platform/host/window.h"
+
+/// The real window, and the devices that the player holds.
+class DesktopWindow : public Window {
+ public:
+  explicit DesktopWindow(const WindowOptions& options);
+
+  Size size() const override;
+  void set_size(Size size) override;
+  bool is_fullscreen() const override;
+  void set_fullscreen(bool fullscreen) override;
+  void show_message(const std::string& text) override;
+
+  bool poll(Input& input, const GuiMapping& gui) override;
+  void present(int frames_per_second) override;
+
+ private:
+  struct Sdl {
+    Sdl();
+    Sdl(const Sdl&) = delete;
+    ~Sdl();
+  };
+
+  Size size_in_points() const;
+
+  Sdl sdl_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<void, void (*)(SDL_GLContext)> context_;
+  Keyboard keyboard_;
+  Pointers pointers_;
+  Gamepads gamepads_;
+  std::optional<bool> waits_for_display_;
+};
