@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-
 #include "platform/graphics/sdl_image.h"
 
 SdlImage as_sdl_image(const Picture& picture) {
@@ -20,15 +18,11 @@ Picture Picture::blank(Size size) {
 }
 
 Picture Picture::load_png(const std::string& path) {
-  SdlImage image(IMG_Load(path.c_str()));
-  if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const SdlImage image(IMG_Load(path.c_str()));
   if (!image) return {};
-
   Picture picture = blank({image->w, image->h});
-  const auto* row = static_cast<const std::uint8_t*>(image->pixels);
-  for (int y = 0; y < image->h; ++y, row += image->pitch) {
-    std::copy_n(row, image->w * bytes_per_pixel, picture.pixel(0, y));
-  }
+  SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(image.get(), nullptr, as_sdl_image(picture).get(), nullptr) != 0) return {};
   return picture;
 }
 

@@ -11,5 +11,5 @@ struct FreeSdlImage {
 };
 using SdlImage = std::unique_ptr<SDL_Surface, FreeSdlImage>;
 
-/// For SDL to read from. It shares the picture's pixels.
+/// It shares the picture's pixels.
 SdlImage as_sdl_image(const Picture& picture);

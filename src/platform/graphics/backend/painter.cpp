@@ -10,6 +10,12 @@ namespace {
 constexpr double tie_break = -1.0 / 64;
 /// Far beyond any target, and near enough for a float to clip accurately.
 constexpr double farthest = 1e6;
+/// Where OpenGL runs in software, filling this many pixels without a texture saves more than a draw
+/// call of its own costs.
+constexpr double wide_area = 200000;
+
+/// Gives the same picture without reading the target.
+Blend for_opaque_source(Blend blend) { return blend == Blend::normal ? Blend::off : blend; }
 
 std::uint32_t packed(Color color, double alpha) {
   const auto opacity = static_cast<std::uint32_t>(alpha > 0 ? std::min(alpha, 1.0) * 255 + 0.5 : 0);
@@ -41,8 +47,13 @@ void Painter::restore_state() {
 
 void Painter::fill(const std::array<Vec2, 4>& corners, Color color, double alpha) {
   constexpr Rect white_texel{};
-  add(batch_state(last_page_), mapped(state.to_target, corners),
-      {.uv = white_texel, .colors = all_corners(color), .alpha = alpha});
+  const std::array<Vec2, 4> placed = mapped(state.to_target, corners);
+  BatchState how = batch_state(last_page_);
+  if (!state.shader && std::abs(cross(placed[1] - placed[0], placed[2] - placed[0])) > wide_area) {
+    how.program = &programs_.flat;
+    if (alpha >= 1) how.blend = for_opaque_source(how.blend);
+  }
+  add(how, placed, {.uv = white_texel, .colors = all_corners(color), .alpha = alpha});
 }
 
 void Painter::paint(GLuint atlas_page, const Transform& place, const Patch& patch) {
@@ -61,9 +72,7 @@ void Painter::paint(const Canvas& surface, const Transform& place, const Patch& 
       how.program = &programs_.sharp;
       how.smooth = true;
     }
-    // The same picture, without reading the target: this counts where OpenGL runs in software.
-    if (how.blend == Blend::normal && surface.is_opaque() && patch.alpha >= 1)
-      how.blend = Blend::off;
+    if (surface.is_opaque() && patch.alpha >= 1) how.blend = for_opaque_source(how.blend);
   }
   add(how, mapped(to_target, corners_of(patch.area)), patch);
 }

@@ -15,6 +15,9 @@ out vec4 frag_color;
 constexpr const char* plain_body = R"(
 void main() { frag_color = texture(u_texture, v_uv) * v_color; })";
 
+constexpr const char* flat_body = R"(
+void main() { frag_color = v_color; })";
+
 // Only a window pixel that straddles the seam between two texels mixes them.
 constexpr const char* sharp_body = R"(
 void main() {
@@ -33,7 +36,7 @@ std::string read_source(const std::string& path) {
 }  // namespace
 
 Programs::Programs(std::span<const Shader> shaders, const DataFolder& data)
-    : plain(preamble + plain_body), sharp(preamble + sharp_body) {
+    : plain(preamble + plain_body), flat(preamble + flat_body), sharp(preamble + sharp_body) {
   for (const Shader shader : shaders) {
     try {
       of_game_.emplace_back(read_source(data.find(shader->file)));

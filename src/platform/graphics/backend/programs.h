@@ -20,6 +20,8 @@ class Programs {
 
   /// The texel times the tint.
   const Program plain;
+  /// The tint alone.
+  const Program flat;
   /// Enlarges by any factor with texels that stay square and look equally wide.
   const Program sharp;
 
