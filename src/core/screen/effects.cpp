@@ -6,6 +6,7 @@
 #include "core/screen/blur.h"
 #include "core/tween/tween.h"
 #include "platform/graphics/draw_state.h"
+#include "platform/graphics/graphics.h"
 #include "platform/scene/instances.h"
 
 DEFINE_CLASS(obj_effect, on, blur, bloom, rgb, var_blur_amount, var_bloom_intensity,
@@ -45,6 +46,9 @@ void draw_shifted(SurfaceId picture, Vec2 shift, Color tint) {
 }
 
 void draw_whole(SurfaceId picture, Color tint) {
+  const bool is_unchanged = picture == game_surface() && tint == Color::white;
+  // The border has just put that very picture on the window.
+  if (is_unchanged && graphics().is_gui_blank()) return;
   const draw::Blending replacing(Blend::off);
   draw::surface(picture, {.tint = tint});
 }

@@ -104,7 +104,16 @@ void Graphics::begin_window() {
 void Graphics::begin_gui(const GuiMapping& gui) {
   begin_window();
   state_->gui = Transform::placing(gui.origin, {gui.scale, gui.scale});
-  if (state_->painter) state_->painter->state.to_target = state_->gui;
+  if (!state_->painter) return;
+  state_->painter->state.to_target = state_->gui;
+  state_->painter->batch().flush();
+  state_->draw_calls_before_gui = draw_calls();
+}
+
+bool Graphics::is_gui_blank() {
+  if (!state_->painter) return true;
+  state_->painter->batch().flush();
+  return draw_calls() == state_->draw_calls_before_gui;
 }
 
 void Graphics::end_frame() {

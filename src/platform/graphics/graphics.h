@@ -26,6 +26,8 @@ class Graphics {
   void begin_window();
   /// Draws onto the window, in GUI pixels.
   void begin_gui(const GuiMapping& gui);
+  /// Whether nothing has been drawn since `begin_gui`.
+  bool is_gui_blank();
   void end_frame();
 
   /// Waits until all drawing so far is done.

@@ -40,6 +40,7 @@ struct Graphics::State {
   Transform view;
   /// From the game surface's pixels to the window's.
   Transform gui;
+  int draw_calls_before_gui = 0;
 };
 
 inline Painter* active_painter() { return graphics().state().painter; }
