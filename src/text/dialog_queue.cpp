@@ -3,7 +3,6 @@
 #include <deque>
 #include <utility>
 
-#include "core/inventory/item.h"
 #include "core/player/player.h"
 #include "platform/host/runtime.h"
 #include "text/text_hooks.h"
@@ -18,10 +17,7 @@ std::deque<std::string>& entries() { return registry<DialogQueue>().entries; }
 
 }  // namespace
 
-bool Dialog_Init() {
-  Item_SetDialog(Dialog_Say);
-  return Dialog_Clear();
-}
+bool Dialog_Init() { return Dialog_Clear(); }
 
 bool Dialog_Uninit() { return Dialog_Clear(); }
 

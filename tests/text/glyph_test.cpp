@@ -58,4 +58,20 @@ TEST_F(Glyph, TakesTheTypersAlphaOnlyInBattleAndNotInTheItemList) {
   EXPECT_EQ(typed_alpha(), 1);
 }
 
+TEST_F(Glyph, DrawsIntoItsSurfaceAndOnScreenOnceThatIsFreed) {
+  launch(Video::offscreen);
+  enter_empty_room();
+  Surface surface({640, 480});
+  // In its first frame a colour split has not shaken yet, so the three copies add up exactly.
+  const auto typer =
+      type(surface_command(surface) + "{effect 1}{color_text `orange`}{sprite `spr_pixel`}");
+  EXPECT_EQ(graphics().read_surface(surface).color_at(100, 200), Color::orange);
+  EXPECT_EQ(graphics().read_surface(game_surface()).color_at(100, 200), Color::black);
+
+  typer->_list_inst[0]->effect = TextEffect::none;
+  surface = {};
+  run();
+  EXPECT_EQ(graphics().read_surface(game_surface()).color_at(100, 200), Color::orange);
+}
+
 }  // namespace

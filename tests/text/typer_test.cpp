@@ -147,6 +147,8 @@ TEST_F(Typer, AnEscapedNameStaysText) {
 }
 
 TEST_F(Typer, HostileMarkupComesToAnEnd) {
+  launch(Video::offscreen);
+  enter_empty_room();
   const std::string huge(300, '9');
   for (const std::string& markup : {
            std::string("{define `A` `{insert A}`}{insert A}"),
