@@ -25,6 +25,8 @@ enum class EnemyEvent {
 class battle_enemy : public Instance {
   INSTANCE_CLASS(battle_enemy, Instance);
 
+  static constexpr double default_depth = -200;
+
   int _enemy_slot = -1;
 
   void on_create() override;

@@ -23,6 +23,9 @@ constexpr bool is_fight_sequence(BattleMenu menu) {
   return menu >= BattleMenu::fight_aim && menu <= BattleMenu::fight_damage;
 }
 
+inline constexpr int mercy_flee_line = 1;
+inline constexpr int max_mercy_lines = 3;
+
 /// Whether the enemies hear of a change.
 enum class Notify : bool { nobody, enemies };
 
@@ -44,6 +47,8 @@ bool Battle_SetMenuChoiceButton(int position, Notify notify = Notify::enemies);
 /// A row among the living enemies, not a slot.
 int Battle_GetMenuChoiceEnemy();
 bool Battle_SetMenuChoiceEnemy(int row, Notify notify = Notify::enemies);
+/// The slot of the enemy in that row, or -1.
+int chosen_enemy_slot();
 int Battle_GetMenuChoiceAction();
 bool Battle_SetMenuChoiceAction(int option, Notify notify = Notify::enemies);
 /// An inventory slot.

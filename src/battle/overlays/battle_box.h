@@ -8,6 +8,7 @@
 class text_typer;
 
 enum class BoxColumn { left, right };
+inline constexpr int box_column_count = 2;
 
 struct BoxLayout {
   bool list = false;  ///< A list appears at once, and leaves room for the soul beside it.

@@ -21,7 +21,7 @@ class battle_damage : public Instance {
   double bar_hp_max = 0;
   double bar_hp_original = 0;
   double bar_hp_target = 0;
-  int bar_duration = 45;
+  double bar_duration = 45;
   double bar_hp = 0;
 
   double yscale = 1;

@@ -13,4 +13,4 @@ class battle_fader : public Instance {
   void on_draw() override;
 };
 
-bool Battle_FadeFader(double alpha, int frames);
+bool Battle_FadeFader(double alpha, double frames);

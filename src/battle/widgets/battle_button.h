@@ -25,6 +25,10 @@ class battle_button : public Instance {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
+
+ protected:
+  /// All that a command's button does when it is created.
+  void become(int slot, Sprite sprite);
 };
 
 class battle_button_fight : public battle_button {
