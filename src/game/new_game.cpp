@@ -1,5 +1,6 @@
 #include "game/new_game.h"
 
+#include "battle/fight/battle_menu_fight_knife.h"
 #include "core/flags/flags.h"
 #include "core/inventory/inventory.h"
 #include "core/player/player.h"
@@ -25,6 +26,7 @@ void write_new_game_defaults() {
   Player_SetHp(Player_GetHpMax());
   Player_SetSpd(2);
   Player_SetInv(40);
+  Flag_SetClass(StaticFlag::fight_panel, class_of<battle_menu_fight_knife>);
   empty_pockets();
   Item_SetWeapon(class_of<item_stick>);
   Item_SetArmor(class_of<item_bandage>);

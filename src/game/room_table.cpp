@@ -1,5 +1,6 @@
 #include "game/room_table.h"
 
+#include "battle/controller/battle.h"
 #include "core/rooms.h"
 #include "game/world.h"
 #include "platform/scene/instances.h"
@@ -28,7 +29,7 @@ std::vector<RoomDefinition> room_table() {
       {room_settings},
       {room_credits},
       {room_corridor},
-      {room_battle},
+      {room_battle, holding<battle>},
       {room_gameover},
       {room_area_0},
       {room_shop},

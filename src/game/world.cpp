@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "battle/controller/item_list.h"
+#include "battle/encounter/encounter.h"
+#include "battle/fight/battle_menu_fight_knife.h"
 #include "core/demo/demo.h"
 #include "core/flags/flags.h"
 #include "core/frame_skip.h"
@@ -17,11 +20,13 @@
 #include "core/settings/options.h"
 #include "core/tween/bezier_tween.h"
 #include "core/tween/tween.h"
+#include "game/encounter_table.h"
 #include "game/new_game.h"
 #include "platform/host/window.h"
 #include "platform/platform.h"
 #include "text/closed_captions.h"
 #include "text/dialog_queue.h"
+#include "text/text_hooks.h"
 
 DEFINE_CLASS(world, _time, _frame_skip, fps_switch);
 
@@ -57,9 +62,12 @@ void start_registries() {
   Input_Init();
   bind_keys();
   Flag_Init(write_new_game_defaults);
+  Encounter_Init();
+  Encounter_Custom();
   BGM_Init();
   Dialog_Init();
   Item_SetDialog(Dialog_Say);
+  text_hooks().item_list_top = item_list_top;
   Demo_Init();
 }
 
@@ -81,6 +89,7 @@ bool asks_for_fullscreen_switch() {
 void world::on_create() {
   persistent = true;
   load_options();
+  global().Panel = class_of<battle_menu_fight_knife>;
   global().surface_gui = Surface(game_size);
 }
 
@@ -123,6 +132,7 @@ void world::on_game_end() {
   Anim_Uninit();
   Dialog_Uninit();
   Flag_Uninit();
+  Encounter_Uninit();
   Input_Uninit();
   Demo_Uninit();
   Bezier_Uninit();

@@ -44,11 +44,11 @@ BoardMotion read_motion(TurnInfoReader& info) {
 /// The keys of a turn's shape and those of the way back are laid out alike.
 void shape_board(TurnInfo first_key) {
   TurnInfoReader info(first_key);
-  const Vec2 center{info.next(320), info.next(320)};
-  const double up = info.next(65);
-  const double down = info.next(65);
-  const double left = info.next(283);
-  const double right = info.next(283);
+  const Vec2 center{info.next(menu_board_center.x), info.next(menu_board_center.y)};
+  const double up = info.next(menu_board_extents.up);
+  const double down = info.next(menu_board_extents.down);
+  const double left = info.next(menu_board_extents.left);
+  const double right = info.next(menu_board_extents.right);
   const BoardMotion moving = read_motion(info);
   const BoardMotion sizing = read_motion(info);
 

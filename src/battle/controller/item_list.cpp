@@ -47,6 +47,5 @@ void scroll_item_list(battle& controller) {
 
 std::optional<double> item_list_top() {
   if (Battle_GetMenu() != BattleMenu::item) return std::nullopt;
-  const battle_board& board = the<battle_board>();
-  return board.y - board.up;
+  return the<battle_board>().inner_area().top;
 }

@@ -99,7 +99,8 @@ bool Battle_EndTurn() {
 
 void Battle_End() {
   if (!any<battle>() || !scene().go_to(Flag_GetRoom(TempFlag::battle_return_room))) return;
-  Fader_Fade(1, 0, 20);
+  the<fader>().alpha = 1;
+  Fader_Fade(current_alpha, 0, 20);
   BGM_Resume(room_music_slot);
   BGM_SetVolume(room_music_slot, 0);
   BGM_SetVolume(room_music_slot, 1, 50);

@@ -100,7 +100,8 @@ void encounter_anim::send_soul() {
 }
 
 void encounter_anim::enter_battle() {
-  Fader_Fade(1, 0, 20);
+  the<fader>().alpha = 1;
+  Fader_Fade(current_alpha, 0, 20);
   Encounter_Start(_encounter, {.animation = false});
   destroy();
 }

@@ -1,7 +1,6 @@
 #include "battle/fight/battle_menu_fight.h"
 
 #include "battle/arena/battle_board.h"
-#include "platform/graphics/draw_state.h"
 #include "platform/scene/instances.h"
 
 DEFINE_CLASS(battle_menu_fight);
@@ -11,7 +10,4 @@ void battle_menu_fight::on_create() {
   move_to(the<battle_board>().position());
 }
 
-void battle_menu_fight::on_draw() {
-  const draw::Into arena(Battle_GetBoardSurface());
-  draw_self();
-}
+void battle_menu_fight::on_draw() { draw_in_arena(*this); }

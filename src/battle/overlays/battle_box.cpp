@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double frame_width = 5;
 constexpr double list_indent = 40;
 constexpr double column_width = 256;
 

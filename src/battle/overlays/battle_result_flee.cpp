@@ -11,7 +11,7 @@
 DEFINE_CLASS(battle_result_flee, _ended);
 
 void battle_result_flee::on_create() {
-  depth = -900;
+  depth = soul_depth;
   image = spr_battle_result_flee;
   image_speed = 0.5;
   move_to(the<battle_soul>().position());

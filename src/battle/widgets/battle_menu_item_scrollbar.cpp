@@ -6,7 +6,6 @@
 #include "battle/controller/item_list.h"
 #include "core/inventory/inventory.h"
 #include "core/tween/tween.h"
-#include "platform/graphics/draw_state.h"
 
 DEFINE_CLASS(battle_menu_item_scrollbar, alpha, spread, yy1, yy2, yd, _arrow, moveable);
 DEFINE_CLASS(battle_menu_item_dot);
@@ -85,7 +84,4 @@ void battle_menu_item_dot::on_step() {
   if (!any<battle_menu_item_scrollbar>()) destroy();
 }
 
-void battle_menu_item_dot::on_draw() {
-  const draw::Into arena(Battle_GetBoardSurface());
-  draw_self();
-}
+void battle_menu_item_dot::on_draw() { draw_in_arena(*this); }

@@ -1,0 +1,5 @@
+#include "game/encounter_table.h"
+
+#include "battle/encounter/encounter.h"
+
+void Encounter_Custom() {}

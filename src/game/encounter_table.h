@@ -1,0 +1,4 @@
+#pragma once
+
+/// Sets this game's encounters.
+void Encounter_Custom();
