@@ -1,5 +1,4 @@
 #include "battle/controller/battle.h"
-#include "battle/fight/battle_menu_fight_hp_bar.h"
 #include "battle/fight/battle_menu_fight_knife.h"
 #include "battle/overlays/battle_damage.h"
 #include "battle/overlays/battle_dialog_enemy.h"
