@@ -38,6 +38,9 @@ class battle_board_cover : public arena_cover, public HalfExtents {
     double height = 0;
   };
 
+  std::array<Ref<block>*, 4> walls() {
+    return {&_inst_frame_up, &_inst_frame_left, &_inst_frame_down, &_inst_frame_right};
+  }
   void lay_out_bars();
   void place_wall(block& wall, const Bar& bar) const;
   void draw_bar(const Bar& bar, Color color) const;

@@ -29,6 +29,14 @@ struct BoardRect {
   double right = 0;
   double angle = 0;
   double rot = 0;  ///< Degrees of spin a frame.
+
+  template <class Maker>
+  Maker& apply_to(Maker& maker) const {
+    maker.extents() = {up, down, left, right};
+    maker.angle = angle;
+    maker.rot = rot;
+    return maker;
+  }
 };
 
 struct BoardCircle {

@@ -11,6 +11,26 @@
 /// Three indices into an outline.
 using Triangle = std::array<int, 3>;
 
+/// Picks, of the points offered, the one nearest to a target; of equally near ones, the first.
+class NearestPoint {
+ public:
+  explicit NearestPoint(Vec2 target) : target_(target), best_(target) {}
+
+  void offer(Vec2 candidate) {
+    if (const double away = distance(target_, candidate); away < best_distance_) {
+      best_distance_ = away;
+      best_ = candidate;
+    }
+  }
+  /// The target itself when nothing was offered.
+  Vec2 best() const { return best_; }
+
+ private:
+  Vec2 target_;
+  Vec2 best_;
+  double best_distance_ = INFINITY;
+};
+
 /// Left, top and bottom edges are inside; right ones are outside.
 bool polygon_contains(std::span<const Vec2> outline, Vec2 point);
 

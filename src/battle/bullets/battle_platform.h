@@ -13,6 +13,9 @@ class battle_platform : public Instance {
   bool bounce = false;       ///< It turns back at the arena's edge.
   bool auto_destroy = true;  ///< It is gone once it has left the room.
 
+  /// Brings its sprite and mask in line with the fields above.
+  void take_shape();
+
   void on_create() override;
   void on_begin_step() override;
   void on_step() override;
@@ -20,7 +23,6 @@ class battle_platform : public Instance {
   void on_draw() override;
 
  private:
-  void take_shape();
   bool is_clear_of_edges() const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/input/actions.h"
 #include "platform/scene/define_class.h"
 
 class battle_bullet;
@@ -13,6 +14,12 @@ enum class Side { left, right, top, bottom };
 constexpr Vec2 outward(Side side) {
   constexpr Vec2 steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   return steps[static_cast<int>(side)];
+}
+
+constexpr InputAction action_towards(Side side) {
+  using enum InputAction;
+  constexpr InputAction actions[] = {left, right, up, down};
+  return actions[static_cast<int>(side)];
 }
 
 /// The heart that the player steers, and the menus' cursor. A battle has exactly one,
@@ -45,12 +52,10 @@ class battle_soul : public Instance {
   /// The point at an offset from the soul, free of the rounding error that sub-steps would gather.
   Vec2 probe(Vec2 offset) const;
   void nudge(Vec2 offset) { move_to(probe(offset)); }
-  /// Nudges it for as long as `is_stuck` says so, within reason. Answers whether it moved.
+  /// Nudges it for as long as `is_stuck` says so, within reason.
   template <class Test>
-  bool nudge_while(Test is_stuck, Vec2 offset) {
-    int nudges = 0;
-    for (; nudges < max_nudges && is_stuck(); ++nudges) nudge(offset);
-    return nudges > 0;
+  void nudge_while(Test is_stuck, Vec2 offset) {
+    for (int nudges = 0; nudges < max_nudges && is_stuck(); ++nudges) nudge(offset);
   }
 
   /// From the centre to the middle of a side, and `beyond` it.
@@ -60,7 +65,7 @@ class battle_soul : public Instance {
   /// Whether an attack is on and the player has control.
   bool is_steerable() const;
   /// Whether the player holds the direction of that side.
-  static bool is_pushed(Side side);
+  static bool is_pushed(Side side) { return Input_IsHeld(action_towards(side)); }
   /// One sub-step, if the player asks for it and no wall is there.
   bool step_if_pushed(Side side);
   /// This frame's movement in all four directions.

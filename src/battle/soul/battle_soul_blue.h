@@ -37,8 +37,6 @@ class battle_soul_blue : public battle_soul {
   void on_end_step() override;
 
  private:
-  Side floor_side() const;
-  bool is_sideways() const { return dir == Gravity::left || dir == Gravity::right; }
   /// The two sides through which it can walk.
   std::array<Side, 2> flanks() const;
   bool is_jump_held() const;
