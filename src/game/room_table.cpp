@@ -1,6 +1,7 @@
 #include "game/room_table.h"
 
 #include "battle/controller/battle.h"
+#include "battle/gameover/gameover.h"
 #include "core/rooms.h"
 #include "game/world.h"
 #include "platform/scene/instances.h"
@@ -30,7 +31,7 @@ std::vector<RoomDefinition> room_table() {
       {room_credits},
       {room_corridor},
       {room_battle, holding<battle>},
-      {room_gameover},
+      {room_gameover, holding<gameover>},
       {room_area_0},
       {room_shop},
   };

@@ -36,13 +36,6 @@ void take_poisoned_hit(double damage) {
   if (kr < heavy_kr || !global().krtime) Player_SetKR(kr);
 }
 
-void lose_battle() {
-  const Vec2 soul = the<battle_link>().soul_position();
-  Flag_Set(TempFlag::gameover_soul_x, soul.x);
-  Flag_Set(TempFlag::gameover_soul_y, soul.y);
-  scene().go_to(room_gameover);
-}
-
 void cheat_death() {
   Player_Heal(no_death_heal);
   audio().play(snd_item_heal);
@@ -70,10 +63,16 @@ void Player_HurtKR(double damage) {
     Player_SetKR(Player_GetKR() - damage);
   }
   if (nearly_equal(Player_GetHp(), 1) && Player_GetKR() <= 0) {
-    global().inf_hp ? cheat_death() : lose_battle();
+    global().inf_hp ? cheat_death() : Player_LoseBattle(the<battle_link>().soul_position());
   }
   audio().play(snd_hurt);
   global().krtime = !global().krtime;
+}
+
+void Player_LoseBattle(Vec2 soul) {
+  Flag_Set(TempFlag::gameover_soul_x, soul.x);
+  Flag_Set(TempFlag::gameover_soul_y, soul.y);
+  scene().go_to(room_gameover);
 }
 
 double Player_CalculateDamage(double damage) {

@@ -74,6 +74,8 @@ void Player_Hurt(double damage);
 /// A hit that adds KR and never kills from above 1 HP. At 1 HP it eats the KR instead, and the hit
 /// that leaves none beats the player.
 void Player_HurtKR(double damage = 1);
+/// Goes to the game over, which begins at that room position.
+void Player_LoseBattle(Vec2 soul);
 /// What a hit of that strength takes off, given the player's HP and DEF.
 double Player_CalculateDamage(double damage);
 
