@@ -187,7 +187,7 @@ TEST_F(ArenaPictureTest, PiecesShareOneOutlineWhichClipsBullets) {
   using enum Color;
   Battle_CreateBoardExtraRect({400, 250, 10, 10, 30, 30});
   Battle_CreateBoardExtraCircle({200, 255, 30});
-  create<battle_bullet_test>(520, 255).type = BulletType::yellow;
+  create<battle_bullet_test>(520, 270).type = BulletType::yellow;
   run(3);
   EXPECT_THAT(shown_at({{400, 252}, {400, 237}, {350, 252}, {400, 230}}),
               ElementsAre(black, white, white, red));

@@ -49,7 +49,7 @@ TEST_F(SoulTest, RedWalksAtTwoSpeedsAndStopsAtWallsAndCorners) {
   push({Key::right}, 60);
   EXPECT_NEAR(red.x, 372, 0.1);
 
-  red.move_to({20, 240});
+  red.move_to({42, 260});
   push({Key::left, Key::up}, 3);
   EXPECT_THAT(red.position(), IsAt(45, 263));
   EXPECT_FALSE(red.moving);

@@ -1,7 +1,5 @@
 #include "battle/soul/soul_overlays.h"
 
-#include <fmt/core.h>
-
 #include "assets/fonts.h"
 #include "assets/sprites.h"
 #include "battle/controller/battle_turn.h"
@@ -9,15 +7,15 @@
 #include "battle/soul/battle_soul.h"
 #include "core/globals.h"
 #include "platform/platform.h"
+#include "platform/storage/encoding.h"
 
 namespace {
 
 /// These belong to the boss, who is built on the battle, so they are known here only by name.
 constexpr std::string_view beat_clocks[] = {"battle_turn_quib_1_final", "battle_bg_anim"};
 
-std::string number_text(double value) {
-  return fmt::format("{:.{}f}", value, value == std::floor(value) ? 0 : 2);
-}
+/// To two decimals at most.
+std::string number_text(double value) { return format_number(std::round(value * 100) / 100); }
 
 std::string point_text(Vec2 point) { return number_text(point.x) + "," + number_text(point.y); }
 
