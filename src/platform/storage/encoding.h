@@ -17,7 +17,8 @@ std::optional<std::vector<std::uint8_t>> decode_base64(std::string_view text);
 using StoredValue = std::variant<double, std::string>;
 using StoredMap = std::map<int, StoredValue>;
 
-/// Every number reads back exactly, and every value keeps its kind.
+/// Every finite number reads back exactly, and every value keeps its kind. Other numbers are left
+/// out, and bytes that are not UTF-8 become U+FFFD.
 std::string encode_map(const StoredMap& map);
 /// Nothing for a damaged or cut line.
 std::optional<StoredMap> decode_map(std::string_view line);

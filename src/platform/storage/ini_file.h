@@ -18,7 +18,8 @@ class IniFile {
   /// Any text reads back as it was set, also with blanks at its ends or line breaks.
   void set_text(const char* section, const char* key, const std::string& value);
 
-  /// Writes the file in one step, unless nothing changed.
+  /// Writes the file in one step, unless nothing changed. Fails rather than replace a file that
+  /// could not be read.
   [[nodiscard]] bool save() const;
 
  private:
