@@ -9,6 +9,8 @@
 
 enum class EffectLevel { full, light, none };
 
+enum class TouchMode { none = 1, zones, pad };
+
 /// How well phase one was won.
 enum class Grade { cleared, no_items, no_damage };
 
@@ -33,6 +35,7 @@ struct Globals {
   bool debug_ui = false;
   bool inf_hp = false;  ///< The hit that would beat the player heals instead.
   bool quick_start = false;
+  TouchMode ui_state = TouchMode::none;
   bool classic_ui = false;   ///< The overworld menu's variant opens and closes without gliding.
   ClassRef Panel = nullptr;  ///< The fight panel that FIGHT opens.
   Surface surface_gui;

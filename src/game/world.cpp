@@ -27,6 +27,7 @@
 #include "text/closed_captions.h"
 #include "text/dialog_queue.h"
 #include "text/text_hooks.h"
+#include "touch/mb_cont_mobile.h"
 
 DEFINE_CLASS(world, _time, _frame_skip, fps_switch);
 
@@ -91,6 +92,7 @@ void world::on_create() {
   load_options();
   global().Panel = class_of<battle_menu_fight_knife>;
   global().surface_gui = Surface(game_size);
+  create<mb_cont_mobile>();
 }
 
 void world::on_game_start() {
