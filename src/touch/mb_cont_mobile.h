@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/globals.h"
 #include "platform/scene/define_class.h"
 
 /// Keeps the controls of the chosen touch mode on the screen. Backspace moves on to the next mode.
