@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+/// What Quib says before the first fight, as one dialog entry.
+std::string corridor_monologue();

@@ -1,0 +1,30 @@
+#include "frontend/windows/contents.h"
+
+#include <cmath>
+
+#include "platform/graphics/draw.h"
+#include "platform/graphics/draw_state.h"
+
+namespace {
+constexpr char prefix[] = "{shadow true}{color `white`}{scale 2}{font 1}{instant true}{depth -9999}";
+}
+
+void Contents::show_strip(double left, double right, double shift) const {
+  // Whole pixels, or the letters would shimmer as the strip widens.
+  const Rect strip{std::ceil(left), 0, std::floor(right), game_size.height};
+  if (strip.width() > 0) draw::surface_part(sheet_, strip, {.x = strip.left + shift});
+  const draw::Into sheet(sheet_);
+  draw::clear(Color::black, 0);
+}
+
+text_typer& Labels::add(Vec2 at, const std::string& markup, SurfaceId sheet) {
+  const std::string target = sheet == SurfaceId::none ? "{gui true}" : surface_command(sheet);
+  text_typer& typer = TextTyper_Add(at.x, at.y, prefix + target + markup);
+  typers_.emplace_back(typer);
+  return typer;
+}
+
+void Labels::clear() {
+  for (const auto& typer : typers_) typer.destroy();
+  typers_.clear();
+}

@@ -1,0 +1,42 @@
+// What stands inside a window is drawn off screen and shown through a strip, so that it appears as
+// the window widens.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/screen/game_area.h"
+#include "platform/graphics/surface.h"
+#include "text/text_typer.h"
+
+/// A sheet the size of the screen. Texts draw into it before the GUI layer is drawn.
+class Contents {
+ public:
+  operator SurfaceId() const { return sheet_; }
+
+  /// Shows what lies between two x, moved sideways by `shift`, and wipes the sheet.
+  void show_strip(double left, double right, double shift = 0) const;
+
+ private:
+  Surface sheet_{game_size};
+};
+
+/// Texts that come and go together, white and complete at once. Their owner clears them.
+class Labels {
+ public:
+  /// Onto a sheet; without one, straight onto the GUI layer.
+  text_typer& add(Vec2 at, const std::string& markup, SurfaceId sheet = SurfaceId::none);
+  void clear();
+  bool empty() const { return typers_.empty(); }
+
+ private:
+  std::vector<Ref<text_typer>> typers_;
+};
+
+/// The markup of a list: the names that `name_at` gives for 0 up to `count`, one a line.
+template <class NameAt>
+std::string list_markup(int count, NameAt name_at) {
+  std::string markup;
+  for (int line = 0; line < count; ++line) markup += name_at(line) + "&";
+  return markup;
+}

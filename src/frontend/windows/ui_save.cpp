@@ -1,0 +1,91 @@
+#include "frontend/windows/ui_save.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "assets/sounds.h"
+#include "core/flags/flags.h"
+#include "core/input/actions.h"
+#include "core/markup_escape.h"
+#include "core/player/player.h"
+#include "frontend/overworld/char_player.h"
+#include "frontend/windows/cursor.h"
+#include "platform/platform.h"
+
+DEFINE_CLASS(ui_save, _choice, _choice_soul);
+
+namespace {
+
+constexpr Vec2 first_choice{170, 240};
+constexpr double choice_spacing = 180;
+
+void load_summary() {
+  Flag_Clear(FlagType::info);
+  Flag_Load(FlagType::info);
+}
+
+std::string play_time() {
+  const int seconds = std::max(0, Flag_GetInt(InfoFlag::play_seconds));
+  return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+}  // namespace
+
+void ui_save::on_create() {
+  Parent::on_create();
+  _frame_top = 118;
+  _frame_height = 174;
+  the<char_player>()._moveable_save = false;
+}
+
+void ui_save::on_open() {
+  widen_to(212);
+  load_summary();
+  show_summary();
+  _texts.add(first_choice, "Save", _surface);
+  _texts.add(first_choice + Vec2{choice_spacing, 0}, "Return", _surface);
+}
+
+void ui_save::show_summary(const std::string& color) {
+  _texts.clear();
+  _texts.add({140, 140}, color + escape_markup(Flag_GetText(InfoFlag::name, "EMPTY")), _surface);
+  _texts.add({294, 140}, color + "LV " + std::to_string(Flag_GetInt(InfoFlag::lv)), _surface);
+  _texts.add({452, 140}, color + play_time(), _surface);
+  _texts.add({140, 180}, color + Player_GetRoomName(Flag_GetRoom(InfoFlag::room)), _surface);
+}
+
+void ui_save::read_keys() {
+  const bool is_choosing = _state == State::open;
+  const bool confirmed = Input_IsPressed(InputAction::confirm);
+  if (is_choosing && steer_selection(_choice, choice_count, CursorAxis::horizontal)) {
+    glide(*this, _choice_soul, _choice);
+  } else if (is_choosing && confirmed && _choice == save) {
+    write_save();
+  } else if (confirmed || Input_IsPressed(InputAction::cancel)) {
+    close(20);
+  }
+}
+
+void ui_save::write_save() {
+  _state = State::done;
+  if (Player_Save(0)) {
+    const std::string yellow = "{color `yellow`}";
+    audio().play(snd_save);
+    show_summary(yellow);
+    _texts.add(first_choice, yellow + "File Saved.", _surface);
+  } else {
+    load_summary();
+    show_summary();
+    _texts.add(first_choice, "{color_text `red`}Save failed.", _surface);
+  }
+}
+
+void ui_save::draw_marks() const {
+  if (_state == State::open) draw_heart({151 + choice_spacing * _choice_soul, 255});
+}
+
+void ui_save::on_cleanup() {
+  _texts.clear();
+  the<char_player>()._moveable_save = true;
+}
