@@ -3,6 +3,7 @@
 #include "battle/controller/battle.h"
 #include "battle/gameover/gameover.h"
 #include "core/rooms.h"
+#include "game/overworld_rooms.h"
 #include "game/world.h"
 #include "platform/scene/instances.h"
 
@@ -29,10 +30,10 @@ std::vector<RoomDefinition> room_table() {
       {room_quickstart},
       {room_settings},
       {room_credits},
-      {room_corridor},
+      corridor_room(),
       {room_battle, holding<battle>},
       {room_gameover, holding<gameover>},
-      {room_area_0},
+      test_area_room(),
       {room_shop},
   };
 }

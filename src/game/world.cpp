@@ -20,6 +20,7 @@
 #include "core/settings/options.h"
 #include "core/tween/bezier_tween.h"
 #include "core/tween/tween.h"
+#include "frontend/overworld/overworld_hooks.h"
 #include "game/encounter_table.h"
 #include "game/new_game.h"
 #include "platform/host/window.h"
@@ -69,6 +70,7 @@ void start_registries() {
   Dialog_Init();
   Item_SetDialog(Dialog_Say);
   text_hooks().item_list_top = item_list_top;
+  connect_overworld();
   Demo_Init();
 }
 
