@@ -15,10 +15,15 @@ void write_summary() {
 
 bool Player_Save(int slot) {
   Flag_SetSaveSlot(slot);
+  const std::string record_path = Flag_GetSavePath(FlagType::static_record);
+  const std::optional<std::string> earlier_record = read_file(record_path);
   // The summary must never speak of a record that was not written.
   if (!Flag_Save(FlagType::static_record)) return false;
   write_summary();
-  return Flag_Save(FlagType::info);
+  if (Flag_Save(FlagType::info)) return true;
+  // Nor may the earlier summary be left to describe the new record.
+  if (earlier_record) static_cast<void>(write_file(record_path, *earlier_record));
+  return false;
 }
 
 bool Player_Load(int slot) {

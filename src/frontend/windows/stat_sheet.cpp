@@ -1,0 +1,36 @@
+#include "frontend/windows/stat_sheet.h"
+
+#include "core/inventory/inventory.h"
+#include "core/markup_escape.h"
+#include "core/player/player.h"
+
+std::string stat_sheet() {
+  return define_macro("NAME", Player_GetName()) + define_macro("LV", Player_GetLv()) +
+         define_macro("HP", Player_GetHp()) + define_macro("HP_MAX", Player_GetHpMax()) +
+         define_macro("ATK", Player_GetAtk()) + define_macro("ATK_ITEM", Player_GetAtkItem()) +
+         define_macro("DEF", Player_GetDef()) + define_macro("DEF_ITEM", Player_GetDefItem()) +
+         define_macro("WEAPON", Item_GetName(Item_GetWeapon())) +
+         define_macro("ARMOR", Item_GetName(Item_GetArmor())) +
+         define_macro("GOLD", Player_GetGold()) +
+         "\"{insert NAME}\"{space_y -1}&&{space_y 0}"
+         "LV  {insert LV}&"
+         "HP  {insert HP} / {insert HP_MAX}&&"
+         "AT  {insert ATK} ({insert ATK_ITEM})&"
+         "DF  {insert DEF} ({insert DEF_ITEM}){space_y -1}&&{space_y 0}"
+         "WEAPON: {insert WEAPON}&"
+         "ARMOR: {insert ARMOR}{space_y 4}&{space_y 0}"
+         "GOLD: {insert GOLD}";
+}
+
+std::string experience_sheet() {
+  const int next_level_at = Player_GetLvExp(Player_GetLv() + 1);
+  std::string markup = define_macro("EXP", Player_GetExp());
+  markup += next_level_at < 0 ? define_macro("EXP_NEXT", "N/A")
+                              : define_macro("EXP_NEXT", next_level_at - Player_GetExp());
+  markup += "EXP: {insert EXP}&NEXT: {insert EXP_NEXT}";
+  if (Player_GetKills() > 0) {
+    markup += define_macro("KILLS", Player_GetKills()) +
+              "{space_y -1}&&{space_y 0}&{space_y 4}&{space_y 0}KILLS: {insert KILLS}";
+  }
+  return markup;
+}
