@@ -9,7 +9,7 @@
 #include "battle/soul/battle_thrower.h"
 #include "boss/lines/voices.h"
 #include "boss/quib/battle_enemy_quib.h"
-#include "core/screen/camera.h"
+#include "boss/zoom.h"
 #include "core/tween/tween.h"
 #include "platform/platform.h"
 
