@@ -1,0 +1,36 @@
+// Moves that several turns have in common.
+#pragma once
+
+#include <initializer_list>
+
+#include "battle/bullets/battle_bullet.h"
+#include "core/tween/tween.h"
+
+inline constexpr double above_everything = -9999;
+
+/// Where a bone sets off, and how fast.
+struct Lane {
+  double x = 0;
+  double hspeed = 0;
+};
+
+/// With equal odds.
+BulletType blue_or_orange();
+
+/// One tween after another on the same field. Each gives its `to`; where it gives no `from`, it
+/// starts at the end of the one before.
+template <class T, class Field, class Class>
+void tween_through(T& instance, Field Class::*field, std::initializer_list<Tween> legs) {
+  std::optional<double> reached;
+  for (Tween leg : legs) {
+    if (!leg.from) leg.from = reached;
+    reached = leg.to;
+    Anim_Create(instance, field, leg);
+  }
+}
+
+/// Sets the instance back by the tween's `change` in y, and lets the tween bring it to its place.
+void slide_in(Instance& instance, const Tween& slide);
+
+/// Rolls the camera from one angle to another.
+void turn_view(double from, double to, double frames);
