@@ -24,3 +24,8 @@ void Fader_Fade(double start, double target, double frames, double delay) {
                .frames = frames,
                .delay = delay});
 }
+
+void Fader_Clear() {
+  Anim_Destroy(the<fader>(), &fader::alpha);
+  the<fader>().alpha = 0;
+}

@@ -18,3 +18,5 @@ inline constexpr double current_alpha = -1;
 
 /// Replaces a fade in progress. Set `the<fader>().color` first.
 void Fader_Fade(double start, double target, double frames, double delay = 0);
+/// Ends a fade in progress and uncovers the screen at once.
+void Fader_Clear();

@@ -1,0 +1,32 @@
+#include "frontend/screens/screen_text.h"
+
+#include "assets/fonts.h"
+
+text_typer& ScreenTexts::add(Vec2 at, std::string_view markup) {
+  text_typer& typer = TextTyper_Add(at.x, at.y, std::string(prefix_).append(markup));
+  typer.type_now();
+  typers_.emplace_back(typer);
+  return typer;
+}
+
+void ScreenTexts::clear() {
+  for (const auto& typer : typers_) typer.destroy();
+  typers_.clear();
+}
+
+void recolor(const Ref<text_typer>& typer, Color color) {
+  for (const auto& glyph : typer->_list_inst) glyph->color_text = all_corners(color);
+}
+
+void draw_entry(std::string_view label, Vec2 at, Color color) {
+  draw::text(font_menu, label, at, {.colors = all_corners(color), .scale_x = 2, .scale_y = 2});
+}
+
+void draw_game_title(double y, double alpha) {
+  draw::text(font_determination_mono, "-Vellhaven-", {320, y},
+             {.colors = all_corners(Color::yellow),
+              .alpha = alpha,
+              .scale_x = 2,
+              .scale_y = 2,
+              .align_x = Align::center});
+}
