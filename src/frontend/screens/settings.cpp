@@ -64,7 +64,7 @@ void settings::rebuild() {
   texts_.clear();
   texts_.add({250, 20}, "{scale 3}游戏设置");
   texts_.add({170, 440}, "{color_text `gray`}{font 0}[ 按下X 或Shift 返回]");
-  add_row(Row::volume, "游戏音量：");
+  add_row(Row::volume, "游戏音{space_x -3}量：");  // The colon keeps clear of the bar.
   add_row(Row::effects, std::string("特效：") + effect_names.at(static_cast<int>(global().effect)));
   add_row(Row::border, "边框：" + on_or_off(global().border));
   add_row(Row::fullscreen, "全屏：" + on_or_off(shows_fullscreen_));
@@ -135,7 +135,8 @@ void settings::apply_choice() const {
 void settings::on_draw() {
   const double top = row_y(Row::volume);
   draw::rectangle(Rect::sized(240, top + 7, volume_bar_width, 20), Color::red);
-  draw::rectangle(Rect::sized(240, top + 7, volume_bar_width * global().game_volume, 20), Color::yellow);
+  draw::rectangle(Rect::sized(240, top + 7, volume_bar_width * global().game_volume, 20),
+                  Color::yellow);
   draw::text(font_determination_mono, std::to_string(volume_percent()) + "%", {360, top},
              {.colors = all_corners(entry_color(_choice == Row::volume)),
               .scale_x = 2,
