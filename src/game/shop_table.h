@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the game's shops.
+void Shop_Custom();
