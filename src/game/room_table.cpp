@@ -1,16 +1,17 @@
 #include "game/room_table.h"
 
+#include "assets/sprites.h"
 #include "battle/controller/battle.h"
 #include "battle/gameover/gameover.h"
 #include "core/rooms.h"
-#include "assets/sprites.h"
 #include "frontend/overworld/hints.h"
 #include "frontend/screens/beginning.h"
+#include "frontend/screens/credits.h"
 #include "frontend/screens/logo.h"
 #include "frontend/screens/menu.h"
 #include "frontend/screens/quick_start.h"
 #include "frontend/screens/settings.h"
-#include "frontend/screens/credits.h"
+#include "frontend/shop/shop.h"
 #include "game/overworld_rooms.h"
 #include "game/world.h"
 #include "platform/scene/instances.h"
@@ -47,6 +48,6 @@ std::vector<RoomDefinition> room_table() {
       {room_battle, holding<battle>},
       {room_gameover, holding<gameover>},
       test_area_room(),
-      {room_shop},
+      {room_shop, holding<shop>},
   };
 }

@@ -21,8 +21,10 @@
 #include "core/tween/bezier_tween.h"
 #include "core/tween/tween.h"
 #include "frontend/overworld/overworld_hooks.h"
+#include "frontend/shop/shop_registry.h"
 #include "game/encounter_table.h"
 #include "game/new_game.h"
+#include "game/shop_table.h"
 #include "platform/host/window.h"
 #include "platform/platform.h"
 #include "text/closed_captions.h"
@@ -61,6 +63,8 @@ void bind_keys() {
 void start_registries() {
   Anim_Init();
   Bezier_Init();
+  Shop_Init();
+  Shop_Custom();
   Input_Init();
   bind_keys();
   Flag_Init(write_new_game_defaults);

@@ -1,10 +1,12 @@
 #include "frontend/overworld/trigger_warp.h"
 
+#include "assets/sprites.h"
 #include "core/flags/flags.h"
 #include "core/music/music.h"
-#include "core/rooms.h"
 #include "core/screen/fader.h"
 #include "frontend/overworld/char_player.h"
+#include "frontend/shop/shop_host.h"
+#include "frontend/shop/shop_registry.h"
 #include "platform/scene/instances.h"
 #include "platform/scene/scene.h"
 
@@ -14,9 +16,9 @@ DEFINE_CLASS(trigger_warp, target_landmark, fade_in_time, fade_in_color, fade_ou
 namespace {
 
 void open_test_shop() {
-  Flag_SetRoom(TempFlag::shop_return_room, scene().room());
-  scene().set_room_persistent(true);
-  scene().go_to(room_shop);
+  constexpr int test_shop = 0;
+  Shop_Set(test_shop, {.host = class_of<shop_host_test>, .background = spr_shop_bg});
+  Shop_Start(test_shop);
 }
 
 }  // namespace

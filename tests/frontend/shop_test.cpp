@@ -1,0 +1,76 @@
+#include "frontend/shop/shop.h"
+
+#include "core/inventory/inventory.h"
+#include "core/player/player.h"
+#include "frontend/shop/shop_dialog_typer.h"
+#include "frontend/shop/shop_registry.h"
+#include "items/equipment.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// Sets nothing but its greeting.
+class taciturn_keeper : public shop_host {
+  INSTANCE_CLASS(taciturn_keeper, shop_host);
+  void on_create() override { encounter_text = "Hm."; }
+};
+DEFINE_CLASS(taciturn_keeper);
+
+class ShopTest : public GameTest {
+ protected:
+  shop& visit(int number, int sticks = 0) {
+    enter_empty_room();
+    for (; sticks > 0; --sticks) Item_Add(class_of<item_stick>);
+    EXPECT_TRUE(Shop_Start(number));
+    run(2);
+    return the<shop>();
+  }
+
+  void close_line() {
+    run(30);
+    tap(Key::z);
+    run(2);
+  }
+};
+
+TEST_F(ShopTest, AFullBagIsRefusedWhateverTheGold) {
+  const shop& screen = visit(0, inventory_size);
+  tap(Key::z);
+  for (const int gold : {0, 500}) {
+    Player_SetGold(gold);
+    tap(Key::z);
+    EXPECT_EQ(screen._choice_state, ShopChoice::bag_full);
+    EXPECT_EQ(Player_GetGold(), gold);
+  }
+}
+
+TEST_F(ShopTest, TheSaleListIsWalkedInTwoColumns) {
+  const shop& screen = visit(0, 5);
+  tap(Key::down);
+  tap(Key::z);
+  const std::pair<Key, int> steps[] = {
+      {Key::up, 0},   {Key::right, 1}, {Key::down, 3}, {Key::down, 3},  {Key::left, 2},
+      {Key::down, 4}, {Key::right, 4}, {Key::down, 8}, {Key::right, 8}, {Key::up, 4}};
+  for (const auto& [key, entry] : steps) {
+    tap(key);
+    EXPECT_EQ(screen._pre_index, entry);
+  }
+}
+
+TEST_F(ShopTest, AKeeperMayLeaveEverythingOut) {
+  EXPECT_FALSE(Shop_Start(1));
+  Shop_Set(1, {.host = class_of<taciturn_keeper>});
+  const shop& screen = visit(1);
+  EXPECT_EQ(screen._state, ShopState::intro);
+  close_line();
+  for (const Key key : {Key::z, Key::z, Key::z, Key::x, Key::down, Key::z}) tap(key);
+  EXPECT_EQ(Item_GetNumber(), 0);
+  EXPECT_TRUE(any<shop_dialog_typer>()) << "The refusal to buy";
+  close_line();
+  EXPECT_EQ(screen._state, ShopState::menu);
+  for (const Key key : {Key::down, Key::z, Key::z, Key::x, Key::down, Key::z}) tap(key);
+  close_line();
+  EXPECT_EQ(run_until([] { return scene().room() == room_start; }), 49);
+}
+
+}  // namespace
