@@ -48,8 +48,9 @@ void populate_corridor() {
   lay_out(spr_corridor, floor);
   create<char_player>(trigger_corridor::entrance.x, trigger_corridor::entrance.y);
   stretch_over<trigger_corridor>({764, floor.top, 784, floor.bottom});
-  // The last two lie beyond the room and slide into view. None hides a figure after the pan.
-  for (const double x : {10, 270, 530, 790, 1050, 1370}) create<ow_pillar>(x, 0);
+  // The last two lie beyond the room and slide into view. The player stops behind the fifth,
+  // which hides their step into line with Quib; the pan then draws it aside.
+  for (const double x : {10, 270, 530, 790, 1058, 1370}) create<ow_pillar>(x, 0);
   create<ow_fader>();
 }
 

@@ -1,12 +1,14 @@
 #include "frontend/windows/contents.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/graphics/draw.h"
 #include "platform/graphics/draw_state.h"
 
 namespace {
-constexpr char prefix[] = "{shadow true}{color `white`}{scale 2}{font 1}{instant true}{depth -9999}";
+constexpr char prefix[] =
+    "{shadow true}{color `white`}{scale 2}{font 1}{instant true}{depth -9999}";
 }
 
 void Contents::show_strip(double left, double right, double shift) const {
@@ -22,6 +24,11 @@ text_typer& Labels::add(Vec2 at, const std::string& markup, SurfaceId sheet) {
   text_typer& typer = TextTyper_Add(at.x, at.y, prefix + target + markup);
   typers_.emplace_back(typer);
   return typer;
+}
+
+void keep_left_of(double edge, text_typer& label) {
+  label.type_now();
+  label.x = std::min(label.x, edge - label.width);
 }
 
 void Labels::clear() {

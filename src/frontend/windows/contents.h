@@ -33,6 +33,9 @@ class Labels {
   std::vector<Ref<text_typer>> typers_;
 };
 
+/// Moves a label left, as far as it takes to end at `edge`. For numbers, which can grow long.
+void keep_left_of(double edge, text_typer& label);
+
 /// The markup of a list: the names that `name_at` gives for 0 up to `count`, one a line.
 template <class NameAt>
 std::string list_markup(int count, NameAt name_at) {

@@ -52,7 +52,7 @@ class overworld_menu : public Instance {
   /// The name and the commands, where they stand once the boxes have slid in.
   std::array<Ref<text_typer>, 2> write_side_texts(SurfaceId sheet);
   double slide() const { return 2 * _offset; }
-  void draw_boxes() const;
+  void draw_boxes(double panel_shift = 0) const;
   void draw_command_heart(double shift) const;
   void draw_panel_heart() const;
   /// How far from the left the contents may be seen.

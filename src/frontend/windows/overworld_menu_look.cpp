@@ -46,18 +46,19 @@ void overworld_menu::write_panel(int panel) {
     texts.add({442, 360}, "DROP", _surface);
   } else if (panel == stat_command) {
     texts.add({216, 84}, stat_sheet(), _surface);
-    texts.add({384, 240}, experience_sheet(), _surface);
+    keep_left_of(530, texts.add({384, 240}, experience_sheet(), _surface));
   } else {
     texts.add(first_line, list_markup(Phone_GetNumber(), contact_name), _surface);
   }
 }
 
-void overworld_menu::draw_boxes() const {
+void overworld_menu::draw_boxes(double panel_shift) const {
   draw_frame(Rect::sized(32 + slide(), 52 + status_drop(_top), 142, 110));
   draw_frame(Rect::sized(32 + slide(), 168, 142, 148));
   draw_status();
   for (int panel = 0; panel < command_count; ++panel) {
-    draw_frame(Rect::sized(panel_left, 52, 2 * _show_width[panel], panel_heights[panel]));
+    draw_frame(
+        Rect::sized(panel_left + panel_shift, 52, 2 * _show_width[panel], panel_heights[panel]));
   }
 }
 

@@ -1,8 +1,30 @@
 #include "frontend/windows/stat_sheet.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/inventory/inventory.h"
 #include "core/markup_escape.h"
 #include "core/player/player.h"
+
+namespace {
+
+/// At full width the blanks would push the two columns into each other.
+std::string with_narrow_blanks(std::string_view markup) {
+  std::string narrowed;
+  bool in_command = false;
+  for (const char letter : markup) {
+    if (letter == '{' || letter == '}') in_command = letter == '{';
+    if (letter == ' ' && !in_command) {
+      narrowed += "{space_x -4} {space_x 0}";
+    } else {
+      narrowed += letter;
+    }
+  }
+  return narrowed;
+}
+
+}  // namespace
 
 std::string stat_sheet() {
   return define_macro("NAME", Player_GetName()) + define_macro("LV", Player_GetLv()) +
@@ -12,25 +34,29 @@ std::string stat_sheet() {
          define_macro("WEAPON", Item_GetName(Item_GetWeapon())) +
          define_macro("ARMOR", Item_GetName(Item_GetArmor())) +
          define_macro("GOLD", Player_GetGold()) +
-         "\"{insert NAME}\"{space_y -1}&&{space_y 0}"
-         "LV  {insert LV}&"
-         "HP  {insert HP} / {insert HP_MAX}&&"
-         "AT  {insert ATK} ({insert ATK_ITEM})&"
-         "DF  {insert DEF} ({insert DEF_ITEM}){space_y -1}&&{space_y 0}"
-         "WEAPON: {insert WEAPON}&"
-         "ARMOR: {insert ARMOR}{space_y 4}&{space_y 0}"
-         "GOLD: {insert GOLD}";
+         with_narrow_blanks(
+             "\"{insert NAME}\"{space_y -1}&&{space_y 0}"
+             "LV  {insert LV}&"
+             "HP  {insert HP} / {insert HP_MAX}&&"
+             "AT  {insert ATK} ({insert ATK_ITEM})&"
+             "DF  {insert DEF} ({insert DEF_ITEM}){space_y -1}&&{space_y 0}"
+             "WEAPON: {insert WEAPON}&"
+             "ARMOR: {insert ARMOR}{space_y 4}&{space_y 0}"
+             "GOLD: {insert GOLD}");
 }
 
 std::string experience_sheet() {
   const int next_level_at = Player_GetLvExp(Player_GetLv() + 1);
-  std::string markup = define_macro("EXP", Player_GetExp());
+  const bool has_long_numbers = std::max(Player_GetExp(), next_level_at) > 9999;
+  std::string markup = has_long_numbers ? "{scale_x 1.5}" : "";
+  markup += define_macro("EXP", Player_GetExp());
   markup += next_level_at < 0 ? define_macro("EXP_NEXT", "N/A")
                               : define_macro("EXP_NEXT", next_level_at - Player_GetExp());
-  markup += "EXP: {insert EXP}&NEXT: {insert EXP_NEXT}";
+  markup += with_narrow_blanks("EXP: {insert EXP}&NEXT: {insert EXP_NEXT}");
   if (Player_GetKills() > 0) {
     markup += define_macro("KILLS", Player_GetKills()) +
-              "{space_y -1}&&{space_y 0}&{space_y 4}&{space_y 0}KILLS: {insert KILLS}";
+              with_narrow_blanks(
+                  "{space_y -1}&&{space_y 0}&{space_y 4}&{space_y 0}KILLS: {insert KILLS}");
   }
   return markup;
 }

@@ -57,7 +57,7 @@ void ui_menu_1::on_draw_gui() {
 void ui_menu_1::compose() const {
   const draw::Into shared(global().surface_gui);
   draw::clear(Color::black, 0);
-  draw_boxes();
+  draw_boxes(slide());
   _surface.show_strip(0, contents_edge(), slide());
   _surface_hearts.show_strip(0, contents_edge(), slide());
 }

@@ -51,7 +51,7 @@ void ui_save::show_summary(const std::string& color) {
   _texts.clear();
   _texts.add({140, 140}, color + escape_markup(Flag_GetText(InfoFlag::name, "EMPTY")), _surface);
   _texts.add({294, 140}, color + "LV " + std::to_string(Flag_GetInt(InfoFlag::lv)), _surface);
-  _texts.add({452, 140}, color + play_time(), _surface);
+  keep_left_of(516, _texts.add({452, 140}, color + play_time(), _surface));
   _texts.add({140, 180}, color + Player_GetRoomName(Flag_GetRoom(InfoFlag::room)), _surface);
 }
 
