@@ -64,11 +64,6 @@ void show_skip_hint() {
               {.curve = quad_in, .from = 440, .to = 500, .frames = 60, .delay = 100});
 }
 
-void clear_fader() {
-  Anim_Destroy(the<fader>());
-  the<fader>().alpha = 0;
-}
-
 void flash_white() {
   the<fader>().color = Color::white;
   Anim_Create(the<fader>(), &fader::alpha, {.curve = sine_out, .from = 1, .to = 0, .frames = 40});
@@ -83,7 +78,7 @@ void gameover::on_create() {
   depth = gameover_depth;
   audio().stop_all();
   // The player may have fallen in the middle of a black-out.
-  clear_fader();
+  Fader_Clear();
 
   ++global().death_count;
   save_option(Option::death_count);
@@ -99,9 +94,7 @@ void gameover::on_alarm(int alarm) {
     case burst: return burst_heart();
     case title: return raise_title();
     case consolation: return console();
-    case dust:
-      drop_dust();
-      return set_alarm(dust, 10);
+    case dust: drop_dust(); return set_alarm(dust, 10);
     case hint: return show_skip_hint();
   }
 }
@@ -184,7 +177,7 @@ void gameover::darken() {
 void gameover::try_again() {
   clear_dust();
   a.destroy();
-  clear_fader();
+  Fader_Clear();
   Player_SetHpMax(restored_hp);
   Player_SetHp(restored_hp);
   Player_SetKR(0);

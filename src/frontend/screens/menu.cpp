@@ -46,9 +46,7 @@ bool is_unlocked(Entry entry) {
 }  // namespace
 
 void menu::on_create() {
-  // Black from the very first frame: the fade only begins to write in the next.
   the<fader>().color = Color::black;
-  the<fader>().alpha = 1;
   Fader_Fade(1, 0, fade_frames);
   create<menu_character>();
   if (!audio().is_playing(mus_The_Choice)) audio().play(mus_The_Choice, {.loop = true});
