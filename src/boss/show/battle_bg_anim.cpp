@@ -29,7 +29,6 @@ void battle_bg_anim::on_alarm(int alarm) {
 void battle_bg_anim::on_draw() {
   if (!audio().is_playing(mus_phase1_Grimcadence_V5)) return;
   tick(audio().position(bgm));
-  if (!take_new_beat()) return;
 
   play_intro();
   play_theme();
@@ -40,5 +39,7 @@ void battle_bg_anim::on_draw() {
   if (on_beat(loop_beat)) {
     audio().set_position(bgm, 0);
     last_beat = -1;
+  } else {
+    finish_beat();
   }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
-/// Where the fight's music is, in beats. A script that follows the music inherits it, and asks on
-/// each new beat which one it is.
+/// Where the fight's music is, in beats. A script that follows the music inherits it, and reads
+/// like any timeline: `if (on_beat(32)) flash_bloom();`.
 class BeatClock {
  public:
   static constexpr double beats_per_minute = 112;
@@ -32,19 +33,13 @@ class BeatClock {
     whole_beat = static_cast<int>(std::floor(beats));
   }
 
-  bool is_new_beat() const { return whole_beat > last_beat; }
-  /// True once for each new beat.
-  bool take_new_beat() {
-    if (!is_new_beat()) return false;
-    last_beat = whole_beat;
-    return true;
-  }
-
-  bool on_beat(int beat) const { return whole_beat == beat; }
+  // These hold from the tick that reaches a beat until `finish_beat`.
+  bool on_beat(int beat) const { return on_beats({beat, beat}); }
   bool on_beats(Beats span) const {
-    return whole_beat >= span.from && whole_beat <= span.to &&
+    return whole_beat > last_beat && whole_beat >= span.from && whole_beat <= span.to &&
            (whole_beat - span.from) % span.every == 0;
   }
+  void finish_beat() { last_beat = std::max(last_beat, whole_beat); }
 
  private:
   double lead_in_;

@@ -3,7 +3,6 @@
 #include "boss/show/lights.h"
 #include "core/globals.h"
 #include "core/screen/camera.h"
-#include "core/screen/fader.h"
 #include "platform/scene/instances.h"
 
 namespace {
@@ -36,8 +35,6 @@ void send_side_lines(double speed, double fade_delay) {
   fade(make_line({.at = {25, 480}, .angle = 90, .velocity = {speed, 0}, .duration = 50}), fading);
   fade(make_line({.at = {615, 0}, .angle = 270, .velocity = {-speed, 0}, .duration = 50}), fading);
 }
-
-void tween_fader(const Tween& alpha) { Anim_Create(the<fader>(), &fader::alpha, alpha); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "boss/show/lights.h"
 
 #include "core/screen/effects.h"
+#include "core/screen/fader.h"
 #include "platform/scene/instances.h"
 
 battle_bg& make_bar(double y, int duration, Color color) {
@@ -46,3 +47,5 @@ void switch_on_bloom() {
 void tween_bloom(const Tween& intensity) {
   Anim_Create(the<obj_effect>(), &obj_effect::var_bloom_intensity, intensity);
 }
+
+void tween_fader(const Tween& alpha) { Anim_Create(the<fader>(), &fader::alpha, alpha); }

@@ -43,3 +43,5 @@ battle_bg& make_line(const LightLine& line);
 /// Switches on the soft glow, whose strength is `var_bloom_intensity`.
 void switch_on_bloom();
 void tween_bloom(const Tween& intensity);
+/// Unlike `Fader_Fade`, it takes any curve and leaves other fades running.
+void tween_fader(const Tween& alpha);
