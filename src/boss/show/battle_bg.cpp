@@ -150,6 +150,8 @@ void battle_bg::on_draw() {
   const Backdrop* const backdrop = find_backdrop(kind());
   if (backdrop) {
     draw_mirrored(image, image_frame, pose(), backdrop->mirroring);
+  } else if (is_bar) {
+    draw_mirrored_about_origin(image, image_frame, pose());
   } else {
     draw_self();
   }

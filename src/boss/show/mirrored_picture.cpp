@@ -57,3 +57,10 @@ void draw_mirrored(Sprite picture, double frame, const Pose& pose, Mirroring mir
     }
   }
 }
+
+void draw_mirrored_about_origin(Sprite picture, double frame, Pose pose) {
+  for (double* const flipped : {&pose.scale_x, &pose.scale_y, &pose.scale_x, &pose.scale_y}) {
+    draw::sprite(picture, frame, pose);
+    *flipped = -*flipped;
+  }
+}
