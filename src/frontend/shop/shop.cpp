@@ -39,7 +39,8 @@ void shop::on_create() {
   depth = 97;
   _host = create_kind_of<shop_host>(Shop_GetHost(shop_number()), {160, 120}, -100);
   for (int ware = 0; ware < ware_count; ++ware) {
-    if (Item_IsValid(_host->shop_item[ware])) _item[ware] = create_kind_of<item>(_host->shop_item[ware]);
+    if (Item_IsValid(_host->shop_item[ware]))
+      _item[ware] = create_kind_of<item>(_host->shop_item[ware]);
   }
   _background = Shop_GetBackground(shop_number());
   Shop_CallEvent(ShopState::intro);
@@ -72,7 +73,9 @@ void shop::on_step() {
 }
 
 bool shop::steer_round(int count) {
-  const int move = Input_IsPressed(InputAction::up) ? -1 : Input_IsPressed(InputAction::down) ? 1 : 0;
+  const int move = Input_IsPressed(InputAction::up)     ? -1
+                   : Input_IsPressed(InputAction::down) ? 1
+                                                        : 0;
   _pre_index = (_pre_index + move + count) % count;
   return move != 0;
 }
@@ -95,7 +98,8 @@ void shop::step_menu() {
   glide(*this, _index, _pre_index);
   if (!Input_IsPressed(InputAction::confirm)) return;
 
-  constexpr ShopState screens[] = {ShopState::buy, ShopState::sell, ShopState::talk, ShopState::farewell};
+  constexpr ShopState screens[] = {ShopState::buy, ShopState::sell, ShopState::talk,
+                                   ShopState::farewell};
   const ShopState chosen = screens[_pre_index];
   Anim_Destroy(*this);
   _pre_index = _described_ware = 0;
@@ -137,8 +141,10 @@ void shop::fade_out() {
 void shop::on_draw() {
   const Rect box{border_x1, border_y1, border_x2 + 1, border_y2 + 1};
   draw_frame(box, border_width);
-  if (_state == ShopState::menu || _state == ShopState::buy || (_state == ShopState::talk && !_dialog)) {
-    draw::rectangle({menu_divide_x, box.top, menu_divide_x + border_width + 1, box.bottom}, Color::white);
+  if (_state == ShopState::menu || _state == ShopState::buy ||
+      (_state == ShopState::talk && !_dialog)) {
+    draw::rectangle({menu_divide_x, box.top, menu_divide_x + border_width + 1, box.bottom},
+                    Color::white);
   }
   draw_cursor();
 }
@@ -151,7 +157,8 @@ void shop::draw_cursor() const {
   } else if (_state == ShopState::buy) {
     heart_at(is_asking() ? Vec2{225, 172.5 + 17 * _index_buy} : Vec2{16, line_y});
   } else if (is_selling()) {
-    heart_at(is_asking() ? Vec2{96 + 72 * _index_sell, 189} : Vec2{16 + 160 * _index, 138 + 20 * _indexy});
+    heart_at(is_asking() ? Vec2{96 + 72 * _index_sell, 189}
+                         : Vec2{16 + 160 * _index, 138 + 20 * _indexy});
   } else if (_state == ShopState::talk && !_dialog) {
     heart_at({18, line_y});
   }

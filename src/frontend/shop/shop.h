@@ -22,7 +22,7 @@ class shop : public Instance {
 
   ShopState _state = ShopState::intro;
   ShopChoice _choice_state = ShopChoice::list;
-  bool _dialog = false;  ///< The keeper is speaking.
+  bool _dialog = false;                             ///< The keeper is speaking.
   double buy_info_inst_y = shop_layout::border_y1;  ///< The description panel's top.
 
   // Each selection, and the drawn cursor that glides after it.

@@ -34,7 +34,8 @@ void shop::step_buy() {
 
 void shop::slide_description() {
   const bool is_on_ware = _index < ware_count;
-  buy_info_inst_y = std::clamp(buy_info_inst_y + (is_on_ware ? -buy_info_vspeed : buy_info_vspeed), buy_info_y, border_y1);
+  buy_info_inst_y = std::clamp(buy_info_inst_y + (is_on_ware ? -buy_info_vspeed : buy_info_vspeed),
+                               buy_info_y, border_y1);
   if (is_on_ware != static_cast<bool>(_typer_info)) Shop_RefreshTyper(description_only);
   _typer_info->y = buy_info_inst_y + height_text;
 }

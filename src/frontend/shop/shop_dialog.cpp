@@ -9,7 +9,8 @@ DEFINE_CLASS(shop_dialog, title_blend);
 
 void shop_dialog::tell() const { Shop_DialogStart(text); }
 
-shop_dialog& Shop_SetDialog(std::string title, Color color, std::string text, Ref<shop_dialog> follow_up) {
+shop_dialog& Shop_SetDialog(std::string title, Color color, std::string text,
+                            Ref<shop_dialog> follow_up) {
   auto& topic = create<shop_dialog>();
   topic.title = std::move(title);
   topic.title_blend = color;

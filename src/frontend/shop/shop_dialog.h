@@ -17,4 +17,5 @@ class shop_dialog : public Instance {
   void tell() const;
 };
 
-shop_dialog& Shop_SetDialog(std::string title, Color color, std::string text, Ref<shop_dialog> follow_up = {});
+shop_dialog& Shop_SetDialog(std::string title, Color color, std::string text,
+                            Ref<shop_dialog> follow_up = {});

@@ -14,7 +14,8 @@ void shop_dialog_typer::on_create() {
 
 void shop_dialog_typer::on_alarm(int /*start_typing*/) {
   visible = true;
-  _inst->text = "{scale 2}{voice 0}{speed 2}{space_y 2}{shadow true}{gui true}{depth -200}" + text + "{pause}{end}";
+  _inst->text = "{scale 2}{voice 0}{speed 2}{space_y 2}{shadow true}{gui true}{depth -200}" + text +
+                "{pause}{end}";
 }
 
 void shop_dialog_typer::on_step() {

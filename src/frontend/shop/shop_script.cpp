@@ -60,7 +60,8 @@ void Shop_ClearTyper() {
 
 void Shop_DialogStart(const std::string& text) {
   using namespace shop_layout;
-  create<shop_dialog_typer>(border_x1 + 2 * width_text, 2 * border_y1 + 2 * height_text).text = text;
+  create<shop_dialog_typer>(border_x1 + 2 * width_text, 2 * border_y1 + 2 * height_text).text =
+      text;
   the<shop>()._dialog = true;
 }
 

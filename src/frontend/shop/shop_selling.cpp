@@ -30,7 +30,9 @@ int entry_beside(int entry) {
   return holds_item(other) ? other : entry;
 }
 
-bool is_sideways_pressed() { return Input_IsPressed(InputAction::left) || Input_IsPressed(InputAction::right); }
+bool is_sideways_pressed() {
+  return Input_IsPressed(InputAction::left) || Input_IsPressed(InputAction::right);
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void shop::step_sell() {
 
 void shop::steer_sale_list() {
   if (Input_IsPressed(InputAction::up) || Input_IsPressed(InputAction::down)) {
-    _pre_index = Input_IsPressed(InputAction::up) ? entry_above(_pre_index) : entry_below(_pre_index);
+    _pre_index =
+        Input_IsPressed(InputAction::up) ? entry_above(_pre_index) : entry_below(_pre_index);
     glide(*this, _indexy, row_of(_pre_index));
   }
   if (is_sideways_pressed()) {

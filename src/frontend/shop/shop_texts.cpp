@@ -14,10 +14,14 @@ using namespace shop_layout;
 namespace {
 
 // The keeper's remarks; lists and the status line; a ware's description; the buy question.
-const std::string _pre = "{color `white`}{scale 1}{voice 0}{speed 2}{space_y 4}{shadow true}{depth -200}";
-const std::string _pre_inst = "{color `white`}{font 1}{scale 1}{space_y 4}{shadow true}{instant true}{depth -200}";
-const std::string _pre_inst_2 = "{color `white`}{scale 1}{space_y 2}{shadow true}{instant true}{depth 98}";
-const std::string _pre_inst_3 = "{color `white`}{scale 1}{space_y 1}{shadow true}{instant true}{depth -200}";
+const std::string _pre =
+    "{color `white`}{scale 1}{voice 0}{speed 2}{space_y 4}{shadow true}{depth -200}";
+const std::string _pre_inst =
+    "{color `white`}{font 1}{scale 1}{space_y 4}{shadow true}{instant true}{depth -200}";
+const std::string _pre_inst_2 =
+    "{color `white`}{scale 1}{space_y 2}{shadow true}{instant true}{depth 98}";
+const std::string _pre_inst_3 =
+    "{color `white`}{scale 1}{space_y 1}{shadow true}{instant true}{depth -200}";
 
 struct Offer {
   int price;
@@ -101,7 +105,8 @@ std::string shop::left_text() const {
   if (_state == ShopState::talk) return _pre_inst + topic_list();
   if (!is_selling()) return "";
   if (!is_asking()) return _pre_inst + sale_column(0) + "Exit";
-  return _pre_inst + fmt::format("Sell it for {}G?&&  Yes      No", Item_GetSellGold(Item_Get(_pre_index)));
+  return _pre_inst +
+         fmt::format("Sell it for {}G?&&  Yes      No", Item_GetSellGold(Item_Get(_pre_index)));
 }
 
 std::string shop::right_text() const {
@@ -115,14 +120,16 @@ std::string shop::ware_list() const {
   std::vector<Offer> wares;
   for (const Ref<item>& ware : _item) wares.push_back({ware->_price_buy, ware->_name});
   std::string lines;
-  for (int line = 0; line < ware_count; ++line) lines += (_item[line] ? offer_line(wares[line], wares) : "") + "&";
+  for (int line = 0; line < ware_count; ++line)
+    lines += (_item[line] ? offer_line(wares[line], wares) : "") + "&";
   return lines + "Exit";
 }
 
 std::string shop::beside_ware_list() const {
   switch (_choice_state) {
     case ShopChoice::question:
-      return _pre_inst_3 + fmt::format("Buy it for&{}G?& Yes& No", _item.at(_pre_index)->_price_buy);
+      return _pre_inst_3 +
+             fmt::format("Buy it for&{}G?& Yes& No", _item.at(_pre_index)->_price_buy);
     case ShopChoice::thanks: return _pre + _host->buy_after_text;
     case ShopChoice::too_little_gold: return _pre + _host->buy_false_text_0;
     case ShopChoice::bag_full: return _pre + _host->buy_false_text_1;

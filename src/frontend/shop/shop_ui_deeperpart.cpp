@@ -14,5 +14,7 @@ void shop_ui_deeperpart::on_draw() {
 
   const double top = screen.buy_info_inst_y;
   draw::rectangle({buy_info_x, top, border_x2 + 1, top + 81}, Color::white);
-  draw::rectangle({buy_info_x + border_width + 1, top + border_width, border_x2 + 1 - border_width, top + 77}, Color::black);
+  draw::rectangle(
+      {buy_info_x + border_width + 1, top + border_width, border_x2 + 1 - border_width, top + 77},
+      Color::black);
 }

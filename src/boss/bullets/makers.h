@@ -1,0 +1,7 @@
+// Everything that a turn can throw at the soul.
+#pragma once
+
+#include "boss/bullets/blaster_makers.h"
+#include "boss/bullets/bone_box.h"
+#include "boss/bullets/bone_makers.h"
+#include "boss/bullets/bone_walls.h"
