@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include "assets/sounds.h"
+#include "battle/controller/battle_turn.h"
 #include "battle/controller/item_list.h"
+#include "battle/controller/states.h"
 #include "battle/encounter/encounter.h"
 #include "battle/fight/battle_menu_fight_knife.h"
+#include "boss/quib/battle_enemy_quib.h"
+#include "boss/typer_commands.h"
 #include "core/demo/demo.h"
 #include "core/flags/flags.h"
 #include "core/frame_skip.h"
@@ -75,6 +80,7 @@ void start_registries() {
   Item_SetDialog(Dialog_Say);
   text_hooks().item_list_top = item_list_top;
   connect_overworld();
+  add_enemy_typer_commands();
   Demo_Init();
 }
 
@@ -89,6 +95,17 @@ void create_services() {
 bool asks_for_fullscreen_switch() {
   return is_pressed(Key::f4) && !is_held(Key::alt) && !is_held(Key::control) &&
          !is_held(Key::shift);
+}
+
+void shift_turn_number(int by) {
+  Battle_SetTurnNumber(Battle_GetTurnNumber() + by);
+  audio().play(snd_ding);
+}
+
+void run_boss_debug_keys() {
+  if (is_pressed(Key::f7)) shift_turn_number(-1);
+  if (is_pressed(Key::f8)) shift_turn_number(1);
+  if (is_pressed(Key::s) && any<battle_turn>()) Battle_EndTurn();
 }
 
 }  // namespace
@@ -162,4 +179,5 @@ void world::run_debug_keys() {
   if (is_pressed(Key::f5)) --fps_switch;
   if (fps_switch < slowest_switch) fps_switch = fastest_switch;
   if (fps_switch > fastest_switch) fps_switch = slowest_switch;
+  if (any<battle_enemy_quib>()) run_boss_debug_keys();
 }

@@ -4,6 +4,8 @@
 #include "boss/quib/quib_frames.h"
 #include "platform/scene/instances.h"
 
+inline constexpr int quib_encounter = 1;
+
 enum class quib_action {
   idle = 0,
   slam_left,

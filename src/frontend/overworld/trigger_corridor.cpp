@@ -2,6 +2,7 @@
 
 #include "assets/sounds.h"
 #include "battle/encounter/encounter.h"
+#include "boss/quib/battle_enemy_quib.h"
 #include "core/globals.h"
 #include "core/screen/camera.h"
 #include "core/tween/tween.h"
@@ -17,7 +18,6 @@ DEFINE_CLASS(trigger_corridor, time, start);
 
 namespace {
 
-constexpr int quib_encounter = 1;
 constexpr Vec2 quib_spot{940, 195};
 constexpr double dusk_drift = 80;
 
