@@ -1,3 +1,4 @@
+#include "boss/lines/early_lines.h"
 #include "boss/lines/final_turn_lines.h"
 #include "boss/lines/menu_lines.h"
 #include "boss/lines/opening_lines.h"
@@ -18,8 +19,9 @@ class Lines : public GameTest {
     bubble.right = width;
     bubble.down = ReadyLine::height;
     run(2);
-    return pages_fit(std::string(line.voice).append(line.text),
-                     {round_to_int(bubble.left + bubble.right), round_to_int(bubble.up + bubble.down)});
+    return pages_fit(
+        std::string(line.voice).append(line.text),
+        {round_to_int(bubble.left + bubble.right), round_to_int(bubble.up + bubble.down)});
   }
 };
 
@@ -27,15 +29,18 @@ TEST_F(Lines, EveryPageOfQuibsFitsItsBubble) {
   for (const auto& [line, width] : {ready_invitation, ready_question}) {
     EXPECT_TRUE(fits_bubble(line, width));
   }
-  for (const QuibLine& line : {opening_monologue, opening_afterword, final_turn_line,
-                               final_turn_count_in, final_turn_warning, phase_two_threat}) {
+  for (const QuibLine& line :
+       {opening_monologue, opening_afterword, line_fond_of_weapon, line_orange_attack,
+        line_a_little_fun, line_timelines, line_your_doing, line_emptiness, final_turn_line,
+        final_turn_count_in, final_turn_warning, phase_two_threat}) {
     EXPECT_TRUE(fits_bubble(line));
   }
 }
 
 TEST_F(Lines, EveryTextOfTheBoxFitsIt) {
   for (const std::string_view text :
-       {encounter_flavour, text_check1, text_check2, opening_flavour, final_turn_flavour}) {
+       {encounter_flavour, text_check1, text_check2, opening_flavour, flavour_sins, flavour_dust,
+        flavour_blood, final_turn_flavour}) {
     EXPECT_TRUE(pages_fit(std::string("{scale 2}").append(text), {536, 112}));
   }
 }

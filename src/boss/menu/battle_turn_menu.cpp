@@ -4,6 +4,7 @@
 #include "battle/widgets/battle_button.h"
 #include "boss/bullets/makers.h"
 #include "core/tween/tween.h"
+#include "platform/scene/instances.h"
 
 DEFINE_CLASS(battle_turn_menu, _menu);
 
@@ -24,8 +25,8 @@ bool is_turn_from(int first) {
 /// It fades in right of the button, winds up, crosses the soul's resting place and fades out.
 void sweep_button(const battle_button& button) {
   const double x = button.x + 110;
-  auto& bone = Battle_MakeBoneV(
-      {.x = x, .y = 454, .length = bone_length, .out = true, .duration = 100});
+  auto& bone =
+      Battle_MakeBoneV({.x = x, .y = 454, .length = bone_length, .out = true, .duration = 100});
   bone.menu_hurt = true;
   bone.image_alpha = 0;
   Anim_Create(bone, &Instance::image_alpha, {.curve = sine_in, .to = 1, .frames = 20});

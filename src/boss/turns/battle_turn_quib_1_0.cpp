@@ -35,7 +35,8 @@ void stretch(const Ring& ring, const Tween& tween) {
 }
 
 Ring raise_ring(double angle) {
-  const Ring ring = Battle_MakeBoneWallRound({.rotate = 6, .gap = 10, .pause = 0, .warn = false});
+  const Ring ring =
+      Battle_MakeBoneWallRound({.rotate_speed = 6, .gap = 10, .pause = 0, .warn = false});
   ring->number = 4;
   ring->length = 30;
   ring->rott = angle;
@@ -93,7 +94,7 @@ void blast_from_both_sides(double reach, Vec2 scale, int beam, int delay = 0) {
                         .beam = beam});
 }
 
-battle_pellocblaster_normal& conjure_blaster(BlasterPose pose, int delay, Vec2 scale, int beam) {
+battle_bullet_pellocblaster& conjure_blaster(Placement pose, int delay, Vec2 scale, int beam) {
   return Battle_MakePB_Normal(
       {.from = pose, .to = pose, .delay = delay, .scale = scale, .beam = beam, .sound = false});
 }
@@ -118,7 +119,7 @@ void flash_bloom() {
   tween_bloom({.curve = sine_out, .from = 2, .to = 0, .frames = 20, .delay = 15});
 }
 
-void sweep(const Ref<battle_pellocblaster_normal>& blaster, double from, double to) {
+void sweep(const Ref<battle_bullet_pellocblaster>& blaster, double from, double to) {
   const Tween turn{.curve = sine_out, .from = from, .to = to, .frames = 150};
   Anim_Create(blaster, &Instance::image_angle, turn);
   Anim_Create(blaster->beam, &Instance::image_angle, turn);
@@ -134,7 +135,7 @@ void part_columns() {
 }
 
 void raise_spinning_wall() {
-  Battle_MakeBoneWallRound({.rotate = 5, .gap = 50, .pause = 30, .warn = true}).number = 12;
+  Battle_MakeBoneWallRound({.rotate_speed = 5, .gap = 50, .pause = 30, .warn = true}).number = 12;
 }
 
 // The last threat, which never lands.

@@ -26,7 +26,7 @@ class battle_turn_quib_1_0 : public boss_turn {
 
   Ref<battle_bg> bgc;  ///< The corridor. It outlives the turn, and the show takes it over.
   Ref<bone_circle> r1, r2, r3;
-  Ref<battle_pellocblaster_normal> g1, g2;
+  Ref<battle_bullet_pellocblaster> g1, g2;
   Ref<battle_dialog_enemy> a;  ///< The monologue.
   Ref<battle_dialog_enemy> b;  ///< The invitation.
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "battle/encounter/encounter.h"
+#include "boss/quib/battle_enemy_quib.h"
 #include "core/globals.h"
 #include "core/input/actions.h"
 #include "core/rooms.h"
@@ -14,8 +15,6 @@
 DEFINE_CLASS(quick_start, choice);
 
 namespace {
-
-constexpr int boss_encounter = 1;
 
 struct GradeLook {
   std::string_view label;
@@ -43,15 +42,13 @@ std::string records_markup() {
 
 }  // namespace
 
-void quick_start::on_create() {
-  ScreenTexts(plain_screen_prefix).add({20, 80}, records_markup());
-}
+void quick_start::on_create() { ScreenTexts(plain_screen_prefix).add({20, 80}, records_markup()); }
 
 void quick_start::on_step() {
   if (Input_IsPressed(InputAction::confirm) && choice == Phase::one) {
     audio().stop_all();
     global().quick_start = true;
-    Encounter_Start(boss_encounter);
+    Encounter_Start(quib_encounter);
   } else if (Input_IsPressed(InputAction::cancel)) {
     scene().go_to(room_menu);
   }
