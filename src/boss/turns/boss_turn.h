@@ -31,4 +31,9 @@ class boss_turn : public battle_turn {
 
   /// The jolt of a heavy blow.
   static void shake_camera();
+  /// The same, with its sound.
+  static void thud();
+
+  /// Sets the stage for a platform course: a wide arena with Quib on top, and a blue soul.
+  static void prepare_course();
 };

@@ -32,5 +32,17 @@ void tween_through(T& instance, Field Class::*field, std::initializer_list<Tween
 /// Sets the instance back by the tween's `change` in y, and lets the tween bring it to its place.
 void slide_in(Instance& instance, const Tween& slide);
 
+struct FloorBurst {
+  double length = 0;
+  double rise = 0;  ///< From 20 px more than its length below its standing place.
+  double rise_frames = 0;
+  double delay = 0;
+  bool auto_destroy = false;
+  int duration = -1;
+};
+
+/// Thirteen bones shoot up across the floor, the middle one first, and sink back.
+void burst_from_floor(const FloorBurst& burst);
+
 /// Rolls the camera from one angle to another.
 void turn_view(double from, double to, double frames);
