@@ -65,6 +65,7 @@ TEST_F(Quib, MeetsEachAimWithItsReactionAndEndsWhereHeBegan) {
     SCOPED_TRACE(distance);
     launch();
     open_menu_before_turn(1);
+    const double ground = quib().y;
     strike(distance);
     EXPECT_EQ(quib()._action, reaction);
 
@@ -76,7 +77,7 @@ TEST_F(Quib, MeetsEachAimWithItsReactionAndEndsWhereHeBegan) {
     EXPECT_EQ(seen.size(), popups);
     EXPECT_EQ(quib()._action, quib_action::idle);
     EXPECT_EQ(quib().x, 328);
-    EXPECT_NEAR(quib().y, 187, 0.01);
+    EXPECT_NEAR(quib().y, ground, 0.01);
     EXPECT_EQ(quib().alpha, 1);
     EXPECT_NEAR(the<camera>().scale_x, 1, 0.001);
   }
