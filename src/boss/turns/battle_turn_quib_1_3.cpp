@@ -51,15 +51,8 @@ void raise_rows(double spacing, Bone bone) {
   }
 }
 
-void warn_of(Rect area) {
-  auto& strip = create<bone_box>();
-  strip.sound = false;
-  strip.x1 = area.left;
-  strip.y1 = area.top;
-  strip.x2 = area.right;
-  strip.y2 = area.bottom;
-  audio().play(snd_exclamation_1);
-}
+/// The strip ends without its usual sound.
+void warn_quietly(Rect area) { warn_of(area).sound = false; }
 
 void cross_tall_bones(BulletType type) {
   audio().play(snd_bone_out);
@@ -95,12 +88,8 @@ void drop_gate() {
 }
 
 void unfold(Pocket& pocket, double half_height, double half_width) {
-  for (const auto side : {&HalfExtents::up, &HalfExtents::down}) {
-    Anim_Create(pocket, side, {.curve = quad_out, .to = half_height, .frames = 30});
-  }
-  for (const auto side : {&HalfExtents::left, &HalfExtents::right}) {
-    Anim_Create(pocket, side, {.curve = quad_out, .to = half_width, .frames = 30});
-  }
+  resize(pocket, {half_height, half_height, half_width, half_width},
+         {.curve = quad_out, .frames = 30});
 }
 
 /// It spins out to the left, swings back to knock the arena aside, and tumbles away.
@@ -127,16 +116,20 @@ void burst_from_ceiling() {
 }
 
 void cross_blasters() {
-  Battle_MakePB_Normal({.from = {-20, 280, -90}, .to = {180, 245, 45}, .delay = 8, .scale = {2, 2.2}, .beam = 30});
-  Battle_MakePB_Normal({.from = {660, 280, 90}, .to = {460, 245, -45}, .delay = 8, .scale = {2, 2.2}, .beam = 30});
+  Battle_MakePB_Normal(
+      {.from = {-20, 280, -90}, .to = {180, 245, 45}, .delay = 8, .scale = {2, 2.2}, .beam = 30});
+  Battle_MakePB_Normal(
+      {.from = {660, 280, 90}, .to = {460, 245, -45}, .delay = 8, .scale = {2, 2.2}, .beam = 30});
 }
 
 void sweep_overhead() {
   for (int i = 0; i < 3; ++i) {
-    slide_in(
-        Battle_MakeBoneTop(
-            {.x = 250.0 - 12 * i, .length = 105, .hspeed = 5, .auto_destroy = true, .duration = 50}),
-        {.curve = quad_out, .change = 60, .frames = 20, .delay = 1.0 * i});
+    slide_in(Battle_MakeBoneTop({.x = 250.0 - 12 * i,
+                                 .length = 105,
+                                 .hspeed = 5,
+                                 .auto_destroy = true,
+                                 .duration = 50}),
+             {.curve = quad_out, .change = 60, .frames = 20, .delay = 1.0 * i});
   }
 }
 
@@ -208,7 +201,7 @@ void battle_turn_quib_1_3::run_bursts() {
     raise_rows(50, {.length = 20, .duration = 100});
   }
   if (at(50)) raise_coloured_rows();
-  if (at(80)) warn_of({left, bottom - 59, right - 1, bottom - 1});
+  if (at(80)) warn_quietly({left, bottom - 59, right - 1, bottom - 1});
   if (at(90)) {
     Battle_SlamDown();
     Anim_Create(quib(), &battle_enemy_quib::_auto_wiggle, {.to = 1, .delay = 10});
@@ -223,13 +216,13 @@ void battle_turn_quib_1_3::run_bursts() {
     audio().play(snd_ding);
     make_soul_red();
   }
-  if (at(200)) warn_of({left - 1, top - 1, left + 37, bottom - 1});
+  if (at(200)) warn_quietly({left - 1, top - 1, left + 37, bottom - 1});
   if (at(225)) {
     drop_gate();
     swing_hammer();
   }
   if (at(230)) thud();
-  if (at(250)) warn_of({left + 29, top - 1, right + 1, bottom - 21});
+  if (at(250)) warn_quietly({left + 29, top - 1, right + 1, bottom - 21});
   if (at(290)) burst_from_ceiling();
 }
 
@@ -270,7 +263,8 @@ void battle_turn_quib_1_3::run_shaft() {
     quib()._auto_wiggle = true;
   }
   if (at(840)) {
-    Battle_MakePB_Normal({.from = {320, -20, 0}, .to = {320, 200, 0}, .delay = 20, .scale = {1.5, 1.5}, .beam = 30});
+    Battle_MakePB_Normal(
+        {.from = {320, -20, 0}, .to = {320, 200, 0}, .delay = 20, .scale = {1.5, 1.5}, .beam = 30});
     carry_wall_in();
   }
   if (at(910)) halt_everything();

@@ -1,6 +1,6 @@
 #include "boss/turns/patterns.h"
 
-#include "boss/bullets/makers.h"
+#include "assets/sounds.h"
 #include "core/screen/camera.h"
 #include "platform/platform.h"
 
@@ -24,6 +24,36 @@ void burst_from_floor(const FloorBurst& burst) {
                   {{.curve = quad_out, .to = bone.y - burst.rise, .frames = frames, .delay = delay},
                    {.curve = quad_in, .to = bone.y, .frames = 20, .delay = delay + frames}});
   }
+}
+
+void fade_in(Instance& instance, double frames) {
+  instance.image_alpha = 0;
+  Anim_Create(instance, &Instance::image_alpha, {.curve = sine_in, .to = 1, .frames = frames});
+}
+
+void resize(battle_board_extra_rect& box, const HalfExtents& size, Tween tween) {
+  for (const auto side :
+       {&HalfExtents::up, &HalfExtents::down, &HalfExtents::left, &HalfExtents::right}) {
+    tween.to = size.*side;
+    Anim_Create(box, side, tween);
+  }
+}
+
+bone_box& warn_of(Rect area) {
+  audio().play(snd_exclamation_1);
+  auto& strip = create<bone_box>();
+  strip.x1 = area.left;
+  strip.y1 = area.top;
+  strip.x2 = area.right;
+  strip.y2 = area.bottom;
+  return strip;
+}
+
+battle_bullet_bone_fly& fling_bone(Vec2 from, double direction, const Fling& fling) {
+  const Vec2 to = from + unit_vector(direction) * fling.reach;
+  return Battle_MakeBoneFly({.from = {from.x, from.y, direction},
+                             .to = {to.x, to.y, direction},
+                             .release_delay = fling.release_delay});
 }
 
 void turn_view(double from, double to, double frames) {

@@ -3,7 +3,8 @@
 
 #include <initializer_list>
 
-#include "battle/bullets/battle_bullet.h"
+#include "battle/arena/battle_board_extra_rect.h"
+#include "boss/bullets/makers.h"
 #include "core/tween/tween.h"
 
 inline constexpr double above_everything = -9999;
@@ -43,6 +44,23 @@ struct FloorBurst {
 
 /// Thirteen bones shoot up across the floor, the middle one first, and sink back.
 void burst_from_floor(const FloorBurst& burst);
+
+/// From unseen to opaque.
+void fade_in(Instance& instance, double frames);
+
+/// Runs the tween on each of the four sides, toward its part of `size`.
+void resize(battle_board_extra_rect& box, const HalfExtents& size, Tween tween);
+
+/// Sounds the alarm, and lights up the area for 25 frames.
+bone_box& warn_of(Rect area);
+
+struct Fling {
+  double reach = 90;  ///< How far it glides before it shoots on.
+  int release_delay = 15;
+};
+
+/// A flying bone that leaves a point in a straight line.
+battle_bullet_bone_fly& fling_bone(Vec2 from, double direction, const Fling& fling = {});
 
 /// Rolls the camera from one angle to another.
 void turn_view(double from, double to, double frames);
