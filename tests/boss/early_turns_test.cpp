@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/arena/battle_board.h"
 #include "battle/arena/battle_board_cover.h"
 #include "battle/arena/battle_board_extra_rect.h"
@@ -84,7 +86,6 @@ TEST_F(EarlyTurns, TurnTwoGathersItsStreamsIntoOneColouredComb) {
   for (const auto& bone : all<battle_bullet_bone>()) {
     if (bone.point && bone.type != BulletType::white) teeth.push_back(round_to_int(bone.x));
   }
-  EXPECT_EQ(teeth.size(), 7U);
   std::ranges::sort(teeth);
   EXPECT_EQ(teeth, (std::vector{284, 296, 308, 320, 332, 344, 356}));
 }
