@@ -3,9 +3,10 @@
 
 #include "boss/lines/voices.h"
 
+/// The camera closes in and crops the bubble: nine ideographs of a line stay in view.
 inline constexpr QuibLine final_turn_line{
-    "{quib_head 4}……{sleep 20}{speed 6}&十下都敲过了，{sleep 30}&你一下也没听进去。{pause}{clear}"
-    "{quib_head 0}也罢。{sleep 30}&长夜将尽的时候，&守钟人要奏一整支曲子。{pause}{clear}"
+    "{quib_head 4}……{sleep 20}{speed 6}&十下都敲过了，{sleep 30}&你还是不肯回头。{pause}{clear}"
+    "{quib_head 0}也罢。{sleep 30}&长夜将尽的时候，&照例要奏一整曲。{pause}{clear}"
     "{quib_head 4}请站稳，{sleep 30}&跟上拍子。{pause}{end}",
     halting_voice};
 
