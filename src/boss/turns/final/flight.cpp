@@ -2,13 +2,13 @@
 
 #include "battle/arena/battle_board_extra_rect.h"
 #include "boss/turns/final/battle_turn_quib_1_final.h"
+#include "boss/turns/patterns.h"
 #include "core/globals.h"
 #include "core/screen/fader.h"
 
 namespace {
 
 constexpr Vec2 center{320, 300};
-constexpr Tween appearing{.curve = sine_in, .from = 0, .to = 1, .frames = 10};
 
 // The rubble's spin says which bones it throws.
 constexpr double blue_spin = -5;
@@ -22,14 +22,16 @@ constexpr Tween withdrawing{.curve = cubic_out, .from = -80, .to = -40, .frames 
 
 battle_bullet_bone_fly& send_flying_bone(Vec2 from, Vec2 to, double start_angle, double end_angle,
                                          int release_delay = 0) {
-  auto& bone = Battle_MakeBoneFly({.from = {from.x, from.y, start_angle}, .to = {to.x, to.y, end_angle}, .release_delay = release_delay});
-  bone.image_alpha = 0;
-  fade(bone, appearing);
+  auto& bone = Battle_MakeBoneFly({.from = {from.x, from.y, start_angle},
+                                   .to = {to.x, to.y, end_angle},
+                                   .release_delay = release_delay});
+  fade_in(bone, 10);
   return bone;
 }
 
 void drop_bone() {
-  auto& bone = Battle_MakeBoneFly({.from = {320, -20, -90}, .to = {rng().real(265, 375), -20, -90}, .move_time = 0});
+  auto& bone = Battle_MakeBoneFly(
+      {.from = {320, -20, -90}, .to = {rng().real(265, 375), -20, -90}, .move_time = 0});
   Anim_Create(bone, &Instance::speed, {.to = 12, .frames = 0, .delay = 33});
 }
 
@@ -136,7 +138,11 @@ void battle_turn_quib_1_final::send_spiral_blaster() {
   const Vec2 start = center + way * 600;
   const Vec2 target = center + way * 160;
   const double facing = direction_to(target, center) + 90;
-  Battle_MakePB_Normal({.from = {start.x, start.y, facing}, .to = {target.x, target.y, facing}, .delay = 10, .scale = {1, 1.4}, .beam = 10});
+  Battle_MakePB_Normal({.from = {start.x, start.y, facing},
+                        .to = {target.x, target.y, facing},
+                        .delay = 10,
+                        .scale = {1, 1.4},
+                        .beam = 10});
   rad += pbrot;
 }
 
