@@ -7,7 +7,7 @@
 
 #include "platform/host/engine.h"
 #include "platform/platform.h"
-#include "support/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 
 /// Runs the real frame loop on a fixed clock, in an empty folder of its own.
 class EngineTest : public testing::Test {

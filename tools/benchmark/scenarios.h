@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+/// The recorded winning run at full effects, without video and with it.
+void measure_fight();
+void measure_drawn_fight();
 /// Moving, turned sprites, from 3,000 to 30,000.
 void measure_sprites();
 /// Stepping many tweens, and finding one instance's among them.

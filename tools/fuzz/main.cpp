@@ -1,5 +1,5 @@
 // Tries to break the game: seeded random keys and touches, begun in every room, window and turn, on
-// mangled copies of the player's files. Run it in an empty folder, best from a sanitizer build:
+// mangled copies of the player's files. It is best run from a sanitizer build:
 //
 //   vellhaven-fuzz SEED FRAMES [--video]
 #include <fmt/core.h>
@@ -19,6 +19,7 @@
 #include "platform/storage/files.h"
 #include "playtest/driver.h"
 #include "playtest/script_error.h"
+#include "playtest/temporary_folder.h"
 #include "playtest/values.h"
 #include "touch/pad_layout.h"
 
@@ -109,11 +110,10 @@ int run_episode(Driver& driver, const std::string& opening, bool mangled, Random
 int main(int argc, char** argv) try {
   const bool video = argc == 4 && std::string_view(argv[3]) == "--video";
   if (argc != 3 && !video) throw ScriptError("Usage: vellhaven-fuzz SEED FRAMES [--video]");
-  if (!std::filesystem::is_empty("."))
-    throw ScriptError("This folder is not empty, and its files would be mangled.");
   const int seed = parse_whole_number(argv[1]);
   const int wanted_frames = parse_whole_number(argv[2]);
 
+  const TemporaryFolder folder;
   Random dice(seed);
   Driver driver(seed, video ? Video::offscreen : Video::none);
   const Files samples = sample_files(driver);

@@ -5,11 +5,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "battle/controller/battle_turn.h"
 #include "platform/scene/instances.h"
 #include "platform/storage/files.h"
+#include "playtest/temporary_folder.h"
 #include "route/look_ahead.h"
 #include "route/route_script.h"
 
@@ -81,7 +83,9 @@ class Search {
 int main(int argc, char** argv) try {
   if (argc != 2) throw std::runtime_error("Usage: vellhaven-route SCRIPT");
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  if (!write_file(argv[1], Search().run())) throw std::runtime_error("Cannot write the script.");
+  const std::string path = std::filesystem::absolute(argv[1]);
+  const TemporaryFolder folder;
+  if (!write_file(path, Search().run())) throw std::runtime_error("Cannot write the script.");
 } catch (const std::runtime_error& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;

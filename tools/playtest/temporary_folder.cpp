@@ -1,4 +1,4 @@
-#include "support/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
