@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,16 @@ TEST_F(ServicesTest, EveryStrokeIsOnePress) {
   EXPECT_EQ(watch(Key::z, 2), "PH");
   input().release(Key::z);
   EXPECT_EQ(watch(Key::z, 2), "R.");
+}
+
+TEST_F(ServicesTest, TheGameCanReleaseAKeyThatThePlayerHolds) {
+  hold(Key::z);
+  EXPECT_EQ(watch(Key::z, 2), "PH");
+  input().release(Key::z);
+  EXPECT_EQ(watch(Key::z, 2), "R.");
+  release(Key::z);
+  hold(Key::z);
+  EXPECT_EQ(watch(Key::z, 2), "PH");
 }
 
 TEST_F(ServicesTest, TheMouseIsAFingerThatTapsAndHoldsOnScreenKeys) {
@@ -111,6 +122,32 @@ TEST_F(ServicesTest, AnIniFileKeepsWhatItDoesNotKnowAndIsWrittenOnlyWhenChanged)
   ASSERT_TRUE(file.save());
   EXPECT_EQ(IniFile("a.ini").text("B", "name", ""), awkward);
   EXPECT_EQ(IniFile("a.ini").number("A", "kept", 0), 1);
+}
+
+TEST_F(ServicesTest, AnIniFileSurvivesZeroBytesAndBrokenText) {
+  using namespace std::string_literals;
+  ASSERT_TRUE(write_file("a.ini", "[A]\r\nname=\xFFx\r\n\0\0\n[oops\n[B]\nkept=\"2.5\"\n"s));
+  IniFile file("a.ini");
+  EXPECT_EQ(file.text("A", "name", ""), "\uFFFDx");
+  file.set_number("A", "new", 1);
+  ASSERT_TRUE(file.save());
+  EXPECT_EQ(IniFile("a.ini").number("B", "kept", 0), 2.5);
+}
+
+TEST_F(ServicesTest, WhatCannotBeReadIsNotReplaced) {
+  constexpr off_t gigabyte = 1 << 30;
+  ASSERT_TRUE(write_file("huge", "[A]\nkept=1\n"));
+  ASSERT_EQ(truncate("huge", gigabyte) | mkdir("folder", 0700) | mkfifo("pipe", 0600), 0);
+  for (const char* path : {"huge", "folder", "pipe"}) {
+    EXPECT_FALSE(read_file(path)) << path;
+    EXPECT_FALSE(write_file(path, "text")) << path;
+  }
+
+  IniFile file("huge");
+  ASSERT_EQ(truncate("huge", 11), 0);  // By the time of the save, it can be read again.
+  file.set_number("A", "new", 1);
+  EXPECT_FALSE(file.save());
+  EXPECT_EQ(read_file("huge"), "[A]\nkept=1\n");
 }
 
 TEST_F(ServicesTest, AFullDiskLeavesTheOldFile) {

@@ -56,7 +56,8 @@ bool Driver::run_script(std::istream& script) {
       return false;
     }
   }
-  return true;
+  if (script.bad()) fmt::print(stderr, "The script cannot be read.\n");
+  return !script.bad();
 }
 
 void Driver::run_line(std::string_view line) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/flags/flags.h"
@@ -28,11 +29,19 @@ Sound parse_sound(std::string_view name) {
   return sound;
 }
 
+bool family_has_field(const ClassInfo& family, std::string_view name) {
+  return std::ranges::any_of(
+      all_classes(), [&](ClassRef type) { return type->is_a(family) && type->find_field(name); });
+}
+
 /// A numeric global or field; empty while the class has no instance.
 NumberRef find_number(std::string_view owner, std::string_view name) {
   Instance* const instance = owner == "global" ? nullptr : all(parse_class(owner)).first();
-  if (owner != "global" && !instance) return {};
-  const NumberRef number = instance ? instance->field(name) : find_global(name);
+  // A misspelt field must fail even now, or a check for `none` would pass for ever.
+  if (owner != "global" && !instance && family_has_field(parse_class(owner), name)) return {};
+  NumberRef number;
+  if (instance) number = instance->field(name);
+  if (owner == "global") number = find_global(name);
   if (!number) throw ScriptError(fmt::format("{} has no \"{}\"", owner, name));
   return number;
 }
