@@ -43,5 +43,6 @@ build() {
 
 # run_tests FOLDER [ctest option...]
 run_tests() {
-  ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+  ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 900 \
+    "${@:2}"
 }

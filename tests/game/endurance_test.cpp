@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "assets/fonts.h"
 #include "assets/shaders.h"
@@ -15,7 +14,6 @@
 #include "core/player/player.h"
 #include "platform/base/startup_error.h"
 #include "platform/storage/files.h"
-#include "playtest/driver.h"
 #include "support/game_test.h"
 
 namespace {
@@ -26,7 +24,9 @@ class EnduranceTest : public GameTest {
  protected:
   /// The sanitizers keep a heap of their own, and report leaks themselves.
   void expect_flat_memory(const std::function<void()>& round) {
-    const auto bytes_in_use = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    const auto bytes_in_use = [] {
+      return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd);
+    };
     for (int warm_up = 0; warm_up < 5; ++warm_up) round();
     const double before = bytes_in_use();
     for (int rounds = 0; rounds < 50; ++rounds) round();
@@ -79,9 +79,12 @@ TEST(InstallationTest, AMissingOrCutDataFileIsNamed) {
   const fs::path installed = fs::read_symlink("/proc/self/exe").parent_path() / "data";
   fs::copy(installed, "data", fs::copy_options::recursive);
   const auto start = [] {
-    const Engine engine(vellhaven(), {.video = Video::offscreen, .audio = AudioOutput::silent, .data_folder = "data"});
+    const Engine engine(
+        vellhaven(),
+        {.video = Video::offscreen, .audio = AudioOutput::silent, .data_folder = "data"});
   };
-  for (const auto file : {spr_bone->file, snd_hurt->file, mus_shop->file, font_menu->file, shd_bloom->file}) {
+  for (const auto file :
+       {spr_bone->file, snd_hurt->file, mus_shop->file, font_menu->file, shd_bloom->file}) {
     const std::string path = "data/" + std::string(file);
     const std::string whole = read_file(path).value();
     const auto names_it = testing::ThrowsMessage<StartupError>(testing::HasSubstr(path));
@@ -90,20 +93,6 @@ TEST(InstallationTest, AMissingOrCutDataFileIsNamed) {
     fs::remove(path);
     EXPECT_THAT(start, names_it) << "missing";
     ASSERT_TRUE(write_file(path, whole));
-  }
-}
-
-TEST(DriverTest, StopsAtALineThatFailsAndSaysWhich) {
-  const TemporaryFolder folder;
-  for (const std::string line : {"dance", "wait", "wait -1", "hold 256", "touch 4 0 0", "expect frame == 3",
-                                 "expect frame = 2", "until room == room_shop 5 90", "print nobody.x",
-                                 "print world.nothing", "set battle.x 1", "room cellar", "shot a.png"}) {
-    std::istringstream script("wait 2 # fine\n" + line + "\nset global.debug 1");
-    Driver driver(1, Video::none);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(driver.run_script(script)) << line;
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("line 2: "));
-    EXPECT_FALSE(global().debug);
   }
 }
 

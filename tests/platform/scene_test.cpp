@@ -206,6 +206,7 @@ TEST_F(SceneTest, ARestartForgetsEverything) {
   EXPECT_FALSE(any<marker>());
   EXPECT_THAT(noted(), IsEmpty());
   runtime().quit();
+  runtime().restart();
   run(2);
   EXPECT_FALSE(engine().is_running());
 }

@@ -173,7 +173,8 @@ void Driver::create(const Words& words) {
 }
 
 void Driver::shot(const Words& words) {
-  if (options_.video == Video::none) throw ScriptError("there is no picture without video");
+  // The same script is to run with and without video.
+  if (options_.video == Video::none) return fmt::print(stderr, "No video, so no {}\n", words[0]);
   if (!graphics().read_window().save_png(words[0])) throw ScriptError("cannot save the picture");
 }
 

@@ -22,8 +22,10 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   ~Runtime();
 
-  /// Both take place once End Step has run.
-  void restart() { request_ = Request::restart; }
+  /// Both take place once End Step has run. Asked for in the same frame, quitting wins.
+  void restart() {
+    if (request_ != Request::quit) request_ = Request::restart;
+  }
   void quit() { request_ = Request::quit; }
   Request request() const { return request_; }
 
