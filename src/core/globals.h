@@ -44,6 +44,7 @@ struct Globals {
   double damaged = 0;
   int use_item = 0;     ///< Food eaten.
   bool krtime = false;  ///< Flips with every KR hit.
+  int borderCount = 0;  ///< How many pieces make up the arena in this frame.
 };
 
 Globals& global();

@@ -2,6 +2,7 @@
 #include "battle/arena/battle_board_cover_shapes.h"
 #include "battle/arena/battle_board_extra_roundrect.h"
 #include "battle/bullets/battle_bullet_test.h"
+#include "core/globals.h"
 #include "core/screen/camera.h"
 #include "core/tween/tween.h"
 
@@ -21,11 +22,11 @@ TEST(Polygon, KnowsItsInsideAlsoOnRowsThatMeetVertices) {
     Vec2 point;
     bool inside;
   } cases[] = {
-      {ell, {25, 75}, true},      {ell, {75, 75}, false},     {ell, {25, 50}, true},
-      {ell, {0, 20}, true},       {ell, {100, 20}, false},    {ell, {20, 0}, true},
-      {ell, {20, 100}, true},     {ell, {-1, 50}, false},     {diamond, {0, 0}, true},
-      {diamond, {-60, 0}, false}, {diamond, {60, 0}, false},  {diamond, {10, -50}, false},
-      {comb, {45, 20}, true},     {comb, {30, 40}, false},    {comb, {45, 50}, true},
+      {ell, {25, 75}, true},      {ell, {75, 75}, false},    {ell, {25, 50}, true},
+      {ell, {0, 20}, true},       {ell, {100, 20}, false},   {ell, {20, 0}, true},
+      {ell, {20, 100}, true},     {ell, {-1, 50}, false},    {diamond, {0, 0}, true},
+      {diamond, {-60, 0}, false}, {diamond, {60, 0}, false}, {diamond, {10, -50}, false},
+      {comb, {45, 20}, true},     {comb, {30, 40}, false},   {comb, {45, 50}, true},
       {comb, {80, 20}, true},     {comb, {55, 60}, false},
   };
   for (const auto& [outline, point, inside] : cases) {
@@ -100,7 +101,7 @@ TEST_F(ArenaTest, ExtraPiecesComeAndGoWithTheirMakers) {
   run();
   EXPECT_TRUE(board().contains({320, 245}));
   run();
-  EXPECT_EQ(board().borderCount, 8);
+  EXPECT_EQ(global().borderCount, 8);
   EXPECT_TRUE(board().contains({148, 100}));
   EXPECT_TRUE(board().contains({140, 140}));
   EXPECT_FALSE(board().contains({148, 148}));
@@ -113,7 +114,7 @@ TEST_F(ArenaTest, ExtraPiecesComeAndGoWithTheirMakers) {
   rounded.destroy();
   EXPECT_FALSE(board().contains({320, 245}));
   run();
-  EXPECT_EQ(board().borderCount, 1);
+  EXPECT_EQ(global().borderCount, 1);
 }
 
 TEST_F(ArenaTest, ACoverIsSolidToItsFrameAndShovesTheSoulAside) {

@@ -53,7 +53,7 @@ TEST_F(EarlyTurns, EachEndsOnItsFrameAndLeavesTheStageAsItFoundIt) {
     EXPECT_EQ(Battle_GetState(), BattleState::menu);
     EXPECT_EQ(arena.position(), menu_board_center);
     EXPECT_EQ(wrap_degrees(arena.angle), 0);
-    EXPECT_EQ(arena.borderCount, 1);
+    EXPECT_EQ(arena.borders.size(), 1U);
     EXPECT_EQ(the<camera>().angle, 0);
     EXPECT_NEAR(quib().y, 187, 5);  // The opening turn leaves him 5 px higher.
     EXPECT_EQ(quib().alpha, 1);

@@ -5,14 +5,15 @@
 
 #include "battle/arena/arena_cover.h"
 #include "battle/arena/battle_board_extra.h"
+#include "core/globals.h"
 #include "core/math/vectors.h"
 #include "core/screen/game_area.h"
 #include "core/tween/tween.h"
 #include "platform/graphics/draw_state.h"
 #include "platform/scene/instances.h"
 
-DEFINE_CLASS(battle_board, up, down, left, right, angle, rot, color_bg, color_frame, borderCount,
-             _point_x, _point_y, _angle);
+DEFINE_CLASS(battle_board, up, down, left, right, angle, rot, color_bg, color_frame, _point_x,
+             _point_y, _angle);
 
 namespace {
 
@@ -35,14 +36,14 @@ void battle_board::on_create() {
   mainboard = create<battle_board_extra>();
   shape_main_piece();
   borders = borders_list = {mainboard};
-  borderCount = 1;
+  global().borderCount = 1;
 }
 
 void battle_board::on_begin_step() {
   drop_gone(borders_list);
   drop_gone(cover_borders_list);
   borders = borders_list;
-  borderCount = static_cast<int>(borders.size());
+  global().borderCount = static_cast<int>(borders.size());
 }
 
 void battle_board::on_step() {

@@ -31,7 +31,6 @@ class battle_board : public Instance, public HalfExtents {
   /// Every piece, in order of registration. A new one counts from the next frame.
   std::vector<Ref<arena_piece>> borders_list;
   std::vector<Ref<arena_piece>> borders;  ///< The pieces of this frame.
-  int borderCount = 0;
   std::vector<Ref<arena_cover>> cover_borders_list;
 
   Surface _surface;  ///< See `Battle_GetBoardSurface`.

@@ -141,4 +141,6 @@ bool Battle_SetMenuMercyFleeEnabled(bool enabled) {
 }
 
 bool Battle_IsFleeable() { return the<battle>()._menu_fleeable; }
-bool Battle_SetFleeable(bool fleeable) { return store_in_battle(&battle::_menu_fleeable, fleeable); }
+bool Battle_SetFleeable(bool fleeable) {
+  return store_in_battle(&battle::_menu_fleeable, fleeable);
+}

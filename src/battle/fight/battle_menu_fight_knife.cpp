@@ -81,7 +81,8 @@ void battle_menu_fight_knife::strike() {
 }
 
 int battle_menu_fight_knife::roll_damage() const {
-  const double raw = Player_GetAtkTotal() - Battle_GetEnemyDEF(chosen_enemy_slot()) + rng().real(0, 2);
+  const double raw =
+      Player_GetAtkTotal() - Battle_GetEnemyDEF(chosen_enemy_slot()) + rng().real(0, 2);
   const double reach = spr_battle_menu_fight_bg->width / 2.0;
   const double factor = _perfect ? 2.2 : 2 * (1 - aim_distance() / reach);
   // Two wrongs, a weak arm and a wild aim, must not multiply into a strong hit.

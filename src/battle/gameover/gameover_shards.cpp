@@ -40,7 +40,8 @@ void scatter_heart_pieces() {
   for (const auto [across, down] : flights) {
     auto& piece = create<gameover_animshard>(game_center.x, game_center.y);
     piece.image_frame = frame++;
-    Anim_Create(piece, &Instance::x, {.curve = cubic_out, .change = across, .frames = flight_frames});
+    Anim_Create(piece, &Instance::x,
+                {.curve = cubic_out, .change = across, .frames = flight_frames});
     Anim_Create(piece, &Instance::y, {.curve = cubic_out, .change = down, .frames = flight_frames});
   }
 }

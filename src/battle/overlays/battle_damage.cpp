@@ -48,8 +48,8 @@ void battle_damage::on_draw() {
 }
 
 void battle_damage::draw_bar() const {
-  const Rect area = Rect::sized(start_position.x - bar_width / 2, start_position.y + 18, bar_width,
-                                13 * yscale);
+  const Rect area =
+      Rect::sized(start_position.x - bar_width / 2, start_position.y + 18, bar_width, 13 * yscale);
   HpBar{area, bar_hp, bar_hp_max, rgb(64, 64, 64), alpha}.draw();
 }
 

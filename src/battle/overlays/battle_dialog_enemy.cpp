@@ -6,8 +6,13 @@
 #include "core/input/actions.h"
 #include "text/text_typer.h"
 
-DEFINE_CLASS(battle_dialog_enemy, bubble_template, fast, dir, show_spike, wide_spike, up, down,
-             left, right, text_offset_x, text_offset_y);
+// Spelt out, because one field goes by a name that no C++ member can have.
+const ClassInfo battle_dialog_enemy::info(
+    "battle_dialog_enemy", class_detail::parent_of<Self>(), class_detail::construct<Self>,
+    class_detail::passes_of<Self>(),
+    {FieldInfo{"template", class_detail::locate<Self, &Self::bubble_template>},
+     FIELDS_OF_SELF(fast, dir, show_spike, wide_spike, up, down, left, right, text_offset_x,
+                    text_offset_y)});
 
 namespace {
 
@@ -95,12 +100,15 @@ void battle_dialog_enemy::apply_template() {
 
 void battle_dialog_enemy::draw_spike(Rect outline) const {
   // Both sprites point left.
-  const Sprite spike = wide_spike ? spr_battle_dialog_enemy_spike_wide : spr_battle_dialog_enemy_spike;
+  const Sprite spike =
+      wide_spike ? spr_battle_dialog_enemy_spike_wide : spr_battle_dialog_enemy_spike;
   switch (dir) {
     case SpikeSide::left: return draw::sprite(spike, 0, {.x = outline.left, .y = y});
-    case SpikeSide::right: return draw::sprite(spike, 0, {.x = outline.right, .y = y, .scale_x = -1});
+    case SpikeSide::right:
+      return draw::sprite(spike, 0, {.x = outline.right, .y = y, .scale_x = -1});
     case SpikeSide::top:
       return draw::sprite(spike, 0, {.x = x, .y = outline.top, .scale_x = -1, .angle = 90});
-    case SpikeSide::bottom: return draw::sprite(spike, 0, {.x = x, .y = outline.bottom, .angle = 90});
+    case SpikeSide::bottom:
+      return draw::sprite(spike, 0, {.x = x, .y = outline.bottom, .angle = 90});
   }
 }

@@ -9,7 +9,8 @@ DEFINE_CLASS(battle_fader, color, alpha);
 void battle_fader::on_create() { depth = -400; }
 
 void battle_fader::on_draw() {
-  if (alpha > 0) draw::rectangle(Rect::sized(0, y, game_size.width, game_size.height), color, alpha);
+  if (alpha > 0)
+    draw::rectangle(Rect::sized(0, y, game_size.width, game_size.height), color, alpha);
 }
 
 bool Battle_FadeFader(double alpha, double frames) {

@@ -63,14 +63,28 @@ struct battle_soul_purple::Lanes {
 
 battle_soul_purple::Lanes battle_soul_purple::vertical_lanes() {
   const Rect arena = the<battle_board>().inner_area();
-  return {places_of(point, &soul_line::vertical, &Instance::x), x, x_on, x_index, v_moving,
-          Side::left, Side::right, arena.left, arena.right};
+  return {places_of(point, &soul_line::vertical, &Instance::x),
+          x,
+          x_on,
+          x_index,
+          v_moving,
+          Side::left,
+          Side::right,
+          arena.left,
+          arena.right};
 }
 
 battle_soul_purple::Lanes battle_soul_purple::horizontal_lanes() {
   const Rect arena = the<battle_board>().inner_area();
-  return {places_of(point, &soul_line::horizontal, &Instance::y), y, y_on, y_index, h_moving,
-          Side::top, Side::bottom, arena.top, arena.bottom};
+  return {places_of(point, &soul_line::horizontal, &Instance::y),
+          y,
+          y_on,
+          y_index,
+          h_moving,
+          Side::top,
+          Side::bottom,
+          arena.top,
+          arena.bottom};
 }
 
 void battle_soul_purple::on_create() {

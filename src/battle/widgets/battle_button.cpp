@@ -33,8 +33,10 @@ void battle_button::on_create() {
 
 void battle_button::on_step() {
   const BattleMenu menu = Battle_GetMenu();
-  const bool lit = Battle_GetState() == BattleState::menu && !is_fight_sequence(menu) && is_chosen();
-  if (lit && menu == BattleMenu::buttons) the<battle_soul>().move_to(position() + button_soul_offset);
+  const bool lit =
+      Battle_GetState() == BattleState::menu && !is_fight_sequence(menu) && is_chosen();
+  if (lit && menu == BattleMenu::buttons)
+    the<battle_soul>().move_to(position() + button_soul_offset);
   image_frame = lit ? lit_frame : plain_frame;
   alpha += (image_frame - alpha) * 0.2;
 }
