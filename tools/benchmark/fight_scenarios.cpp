@@ -12,7 +12,10 @@ namespace {
 
 void replay_winning_run(Video video) {
   std::optional<Driver> driver;
-  const double start_up = mean_ms(1, [&] { driver.emplace(1, video).engine().run_frame(); graphics().finish(); });
+  const double start_up = mean_ms(1, [&] {
+    driver.emplace(1, video).engine().run_frame();
+    graphics().finish();
+  });
   fmt::print("first frame after {:.0f} ms\n", start_up);
 
   // That frame is no part of the recorded run.

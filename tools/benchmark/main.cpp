@@ -14,7 +14,10 @@ int main(int argc, char** argv) {
   const struct {
     std::string_view name;
     void (*run)();
-  } scenarios[] = {{"fight", measure_fight}, {"drawn-fight", measure_drawn_fight}, {"sprites", measure_sprites}, {"tweens", measure_tweens}};
+  } scenarios[] = {{"fight", measure_fight},
+                   {"drawn-fight", measure_drawn_fight},
+                   {"sprites", measure_sprites},
+                   {"tweens", measure_tweens}};
 
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);
   for (const auto& [name, run] : scenarios) {

@@ -8,10 +8,13 @@
 #include <array>
 #include <stdexcept>
 
+#include "route/checkpoint.h"
+
 namespace {
 
 constexpr int scout_count = 8;
-constexpr int tries_per_scout = 24;
+constexpr int starts_per_scout = 3;
+constexpr int tries_per_start = 30;
 constexpr int longest_look_ahead = 300;
 constexpr int longest_try = longest_look_back + longest_look_ahead;
 
@@ -80,14 +83,21 @@ void try_out(Pilot& pilot, Report attempt, int horizon, double damage_allowed, R
   if (attempt.reach() > best.reach()) best = attempt;
 }
 
+/// Walks along the plan, and tries variants from a few points ever closer to its end.
 void scout(Pilot& pilot, const Plan& plan, double damage_allowed, Random dice, Report& best) {
-  const int start = plan.reach() - any_scale(dice, 4, longest_look_back / 2);
-  while (pilot.frame() < start) pilot.fly(plan.steering[pilot.frame()]);
+  std::array<int, starts_per_scout> starts;
+  for (int& start : starts) start = plan.reach() - any_scale(dice, 4, longest_look_back / 2);
+  std::ranges::sort(starts);
   const int horizon = plan.reach() + longest_look_ahead;
-  for (int tries = 0; tries < tries_per_scout && best.reach() < horizon && !best.wins; ++tries) {
-    const Report attempt{.start = pilot.frame(), .steering = vary(plan, pilot.frame(), dice)};
-    in_a_copy([&] { try_out(pilot, attempt, horizon, damage_allowed, best); });
-    wait_for_copies();
+  for (const int start : starts) {
+    while (pilot.frame() < start) pilot.fly(plan.steering[pilot.frame()]);
+    const Checkpoint checkpoint;
+    for (int tries = 0; tries < tries_per_start; ++tries) {
+      const Report attempt{.start = pilot.frame(), .steering = vary(plan, pilot.frame(), dice)};
+      try_out(pilot, attempt, horizon, damage_allowed, best);
+      if (best.reach() == horizon || best.wins) return;
+      checkpoint.rewind();
+    }
   }
 }
 

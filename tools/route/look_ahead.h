@@ -18,5 +18,5 @@ struct Plan {
 inline constexpr int longest_look_back = 500;
 
 /// Changes the plan's last stretch at random, a few hundred times over, and answers the variant
-/// that gets farthest. The pilot itself does not move.
+/// that gets farthest. The pilot itself does not move, and must live on the heap.
 Plan improve(Pilot& pilot, const Plan& plan, double damage_allowed, Random& dice);

@@ -12,20 +12,23 @@
 #include "platform/scene/instances.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
+#include "route/checkpoint.h"
 #include "route/look_ahead.h"
 #include "route/route_script.h"
 
 namespace {
 
-constexpr int rounds_before_backing_off = 8;
-constexpr int rounds_before_taking_a_hit = 1500;
+constexpr int rounds_before_backing_off = 4;
+constexpr int rounds_before_taking_a_hit = 400;
 constexpr double most_damage = 90;
 
 class Search {
  public:
   std::string run() {
+    finish_loading();
     for (int stuck = 0; !best_.wins;) {
       stuck = advance() ? 0 : stuck + 1;
+      if (stuck % 25 == 24) report("still searching");
       if (stuck < rounds_before_taking_a_hit) continue;
       allow_a_hit();
       stuck = 0;
@@ -53,9 +56,13 @@ class Search {
     idle_rounds_ = 0;
   }
 
+  void report(const char* news) const {
+    fmt::print("  {} frames past turn {}, time {}: {}\n", best_.reach() - pilot_.frame(),
+               pilot_.turn(), the<battle_turn>().time, news);
+  }
+
   void allow_a_hit() {
-    fmt::print("  no way found past turn {}, time {} + {}: taking a hit\n", pilot_.turn(),
-               the<battle_turn>().time, best_.reach() - pilot_.frame());
+    report("taking a hit");
     if (++damage_allowed_ > most_damage) throw std::runtime_error("No way through was found.");
     plan_ = best_;
   }
@@ -85,7 +92,8 @@ int main(int argc, char** argv) try {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string path = std::filesystem::absolute(argv[1]);
   const TemporaryFolder folder;
-  if (!write_file(path, Search().run())) throw std::runtime_error("Cannot write the script.");
+  if (!write_file(path, std::make_unique<Search>()->run()))
+    throw std::runtime_error("Cannot write the script.");
 } catch (const std::runtime_error& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;
