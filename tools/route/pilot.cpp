@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 
 namespace {
+constexpr int first_disturbed_menu = 7;
 constexpr int phase_two_turn = 11;
 constexpr int demo_end_time = 666;
 }  // namespace
@@ -17,6 +18,9 @@ Pilot::Pilot() { driver_.run_line(first_command); }
 
 Keys Pilot::wanted_keys(Keys steering) const {
   if (scene().room() == room_corridor) return keys::right | keys::confirm;
+  // Bones cross the later menus, so there the steering also says when to wait.
+  const bool in_menu = Battle_GetState() == BattleState::menu;
+  if (in_menu && turn() >= first_disturbed_menu && (steering & keys::down)) return 0;
   if (Battle_GetState() != BattleState::turn) return keys::confirm;
   if (turn() == phase_two_turn) return 0;
   return any<battle_dialog_enemy>() ? steering | keys::confirm : steering;
