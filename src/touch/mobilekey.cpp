@@ -7,12 +7,14 @@
 #include "platform/platform.h"
 #include "touch/touch_depth.h"
 
-DEFINE_CLASS(mobilekey);
+DEFINE_CLASS(mobilekey, cu, cd, cl, cr, cz, cx, cg, zelko);
 
 namespace {
 
-constexpr Key owned_keys[] = {Key::f2,    Key::z,  Key::x,    Key::c,
-                              Key::right, Key::up, Key::left, Key::down};
+constexpr std::pair<Key, double mobilekey::*> owned_keys[] = {
+    {Key::f2, &mobilekey::zelko}, {Key::z, &mobilekey::cz},     {Key::x, &mobilekey::cx},
+    {Key::c, &mobilekey::cg},     {Key::right, &mobilekey::cr}, {Key::up, &mobilekey::cu},
+    {Key::left, &mobilekey::cl},  {Key::down, &mobilekey::cd}};
 constexpr double dpad_right_edge = 400;
 constexpr Vec2 dpad_center{140, 360};
 
@@ -44,7 +46,7 @@ void mobilekey::on_create() {
 }
 
 std::set<Key> mobilekey::touched_keys() {
-  std::set<Key> touched;
+  std::set<Key> keys;
   bool dpad_taken = false;
   for (int finger = 0; finger < touch_count; ++finger) {
     const Touch touch = input().touch(finger);
@@ -54,16 +56,17 @@ std::set<Key> mobilekey::touched_keys() {
       // A tap on a key that another finger holds must still count as a press.
       if (touch.pressed) input().release(key);
       // The finger that has just restarted the game must not restart it again.
-      if (touch.pressed || key != Key::f2 || input().key(key).held) touched.insert(key);
+      if (touch.pressed || key != Key::f2 || input().key(key).held) keys.insert(key);
     }
   }
-  return touched;
+  return keys;
 }
 
 void mobilekey::on_step() {
-  held_ = touched_keys();
-  for (const Key key : owned_keys) {
-    if (held_.contains(key)) {
+  const std::set<Key> keys = touched_keys();
+  for (const auto& [key, state] : owned_keys) {
+    this->*state = keys.contains(key) ? touched : untouched;
+    if (this->*state == touched) {
       input().press(key);
     } else {
       input().release(key);
@@ -72,7 +75,9 @@ void mobilekey::on_step() {
 }
 
 void mobilekey::on_destroy() {
-  for (const Key key : held_) input().release(key);
+  for (const auto& [key, state] : owned_keys) {
+    if (this->*state == touched) input().release(key);
+  }
 }
 
 void mobilekey::on_draw_gui_end() {

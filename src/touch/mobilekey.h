@@ -9,6 +9,19 @@
 class mobilekey : public Instance {
   INSTANCE_CLASS(mobilekey, Instance);
 
+  static constexpr double untouched = 1;
+  static constexpr double touched = 0.5;
+
+  // Whether a finger holds each key in this frame.
+  double cu = untouched;  ///< Up, down, left and right.
+  double cd = untouched;
+  double cl = untouched;
+  double cr = untouched;
+  double cz = untouched;  ///< Z, X and C.
+  double cx = untouched;
+  double cg = untouched;
+  double zelko = untouched;  ///< F2.
+
   void on_create() override;
   void on_step() override;
   void on_draw_gui_end() override;
@@ -17,6 +30,4 @@ class mobilekey : public Instance {
  private:
   /// Also gives a fresh press for each finger that has just landed.
   static std::set<Key> touched_keys();
-
-  std::set<Key> held_;
 };

@@ -85,7 +85,7 @@ class beginning : public Instance {
   void fade_to_new_game();
   void start_new_game();
 
-  ScreenTexts texts_{"{gui true}{instant true}{shadow true}{font 1}{scale 2}"};
+  TyperGroup texts_{"{gui true}{instant true}{shadow true}{font 1}{scale 2}"};
   /// What the cursor can rest on, in order: the title's entries, the commands or the answers.
   std::vector<Ref<text_typer>> entries_;
   Ref<text_typer> letters_;

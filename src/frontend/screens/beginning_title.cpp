@@ -1,12 +1,11 @@
 // The title: the keys and "Begin", or a saved game's summary and "Continue".
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "core/flags/flags.h"
 #include "core/markup_escape.h"
 #include "core/player/player.h"
 #include "core/rooms.h"
+#include "frontend/save_summary.h"
 #include "frontend/screens/beginning.h"
 #include "platform/host/window.h"
 #include "platform/platform.h"
@@ -22,13 +21,6 @@ constexpr std::string_view instructions =
     "[Z or ENTER] - 确认&[X or SHIFT] - 取消&[C or CTRL] - 菜单 (游戏中)&"
     "[F2] - 重启游戏&[F4] - 全屏&当HP降为0时，你就输了。";
 constexpr NameResponse already_named{"这位旅人已经有名字了。"};
-
-std::string saved_name() { return Flag_GetText(InfoFlag::name, "EMPTY"); }
-
-std::string saved_play_time() {
-  const int seconds = std::max(0, Flag_GetInt(InfoFlag::play_seconds));
-  return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
-}
 
 void continue_saved_game() {
   // The flag names this very room, which a missing or damaged record must not pass off as its own.
@@ -55,11 +47,11 @@ void beginning::build_first_launch() {
 }
 
 void beginning::build_saved_game() {
-  Flag_Load(FlagType::info);
-  texts_.add({140, 124}, escape_markup(saved_name()));
-  texts_.add({308, 124}, fmt::format("LV {}", Flag_GetInt(InfoFlag::lv)));
-  texts_.add({452, 124}, saved_play_time());
-  texts_.add({140, 160}, Player_GetRoomName(Flag_GetRoom(InfoFlag::room)));
+  const SaveSummary summary = load_save_summary();
+  texts_.add({140, 124}, escape_markup(summary.name));
+  texts_.add({308, 124}, summary.level);
+  texts_.add({452, 124}, summary.play_time);
+  texts_.add({140, 160}, summary.room);
   add_entry({170, 210}, "Continue");
   add_entry({390, 210}, "Reset");
   add_entry({264, 250}, "Settings");
@@ -90,7 +82,7 @@ void beginning::step_saved_game() {
   if (_choice == continue_game) {
     continue_saved_game();
   } else if (_choice == reset_game) {
-    _naming_name = saved_name();
+    _naming_name = current_save_summary().name;
     ask_to_confirm(already_named);
   } else {
     scene().go_to(room_settings);

@@ -8,7 +8,7 @@
 DEFINE_CLASS(credits);
 
 void credits::on_create() {
-  ScreenTexts texts(plain_screen_prefix);
+  TyperGroup texts(plain_screen_prefix);
   texts.add({260, 30}, "{color_text `yellow`}{scale 3}感谢名单");
   texts.add({110, 90}, "引擎：Duskmarch, SDL2, OpenAL");
   texts.add({110, 130}, "游戏制作：Vellhaven 项目");

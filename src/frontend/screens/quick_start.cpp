@@ -42,7 +42,7 @@ std::string records_markup() {
 
 }  // namespace
 
-void quick_start::on_create() { ScreenTexts(plain_screen_prefix).add({20, 80}, records_markup()); }
+void quick_start::on_create() { TyperGroup(plain_screen_prefix).add({20, 80}, records_markup()); }
 
 void quick_start::on_step() {
   if (Input_IsPressed(InputAction::confirm) && choice == Phase::one) {

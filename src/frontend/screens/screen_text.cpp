@@ -2,18 +2,6 @@
 
 #include "assets/fonts.h"
 
-text_typer& ScreenTexts::add(Vec2 at, std::string_view markup) {
-  text_typer& typer = TextTyper_Add(at.x, at.y, std::string(prefix_).append(markup));
-  typer.type_now();
-  typers_.emplace_back(typer);
-  return typer;
-}
-
-void ScreenTexts::clear() {
-  for (const auto& typer : typers_) typer.destroy();
-  typers_.clear();
-}
-
 void recolor(const Ref<text_typer>& typer, Color color) {
   for (const auto& glyph : typer->_list_inst) glyph->color_text = all_corners(color);
 }

@@ -1,28 +1,12 @@
 // What the screens share in showing their words.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/scene/ref.h"
-#include "text/text_typer.h"
+#include "frontend/typer_group.h"
 
 inline constexpr std::string_view plain_screen_prefix =
     "{gui true}{instant true}{shadow true}{font 0}{scale 2}";
-
-/// The typers of one screen: each begins with the same markup and is complete at once.
-class ScreenTexts {
- public:
-  explicit ScreenTexts(std::string_view prefix) : prefix_(prefix) {}
-
-  text_typer& add(Vec2 at, std::string_view markup);
-  void clear();
-
- private:
-  std::string_view prefix_;
-  std::vector<Ref<text_typer>> typers_;
-};
 
 /// Gives every glyph that colour.
 void recolor(const Ref<text_typer>& typer, Color color);

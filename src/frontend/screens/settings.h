@@ -25,6 +25,6 @@ class settings : public Instance {
   void move_cursor(int step);
   void apply_choice() const;
 
-  ScreenTexts texts_{"{gui true}{instant true}{shadow false}{font 1}{scale 2}"};
+  TyperGroup texts_{"{gui true}{instant true}{shadow false}{font 1}{scale 2}"};
   bool shows_fullscreen_ = false;
 };

@@ -6,11 +6,6 @@
 #include "platform/graphics/draw.h"
 #include "platform/graphics/draw_state.h"
 
-namespace {
-constexpr char prefix[] =
-    "{shadow true}{color `white`}{scale 2}{font 1}{instant true}{depth -9999}";
-}
-
 void Contents::show_strip(double left, double right, double shift) const {
   // Whole pixels, or the letters would shimmer as the strip widens.
   const Rect strip{std::ceil(left), 0, std::floor(right), game_size.height};
@@ -19,19 +14,14 @@ void Contents::show_strip(double left, double right, double shift) const {
   draw::clear(Color::black, 0);
 }
 
+Labels::Labels()
+    : TyperGroup("{shadow true}{color `white`}{scale 2}{font 1}{instant true}{depth -9999}") {}
+
 text_typer& Labels::add(Vec2 at, const std::string& markup, SurfaceId sheet) {
   const std::string target = sheet == SurfaceId::none ? "{gui true}" : surface_command(sheet);
-  text_typer& typer = TextTyper_Add(at.x, at.y, prefix + target + markup);
-  typers_.emplace_back(typer);
-  return typer;
+  return TyperGroup::add(at, target + markup);
 }
 
 void keep_left_of(double edge, text_typer& label) {
-  label.type_now();
   label.x = std::min(label.x, edge - label.width);
-}
-
-void Labels::clear() {
-  for (const auto& typer : typers_) typer.destroy();
-  typers_.clear();
 }

@@ -3,11 +3,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/screen/game_area.h"
+#include "frontend/typer_group.h"
 #include "platform/graphics/surface.h"
-#include "text/text_typer.h"
 
 /// A sheet the size of the screen. Texts draw into it before the GUI layer is drawn.
 class Contents {
@@ -21,16 +20,15 @@ class Contents {
   Surface sheet_{game_size};
 };
 
-/// Texts that come and go together, white and complete at once. Their owner clears them.
-class Labels {
+/// A window's texts, in white.
+class Labels : private TyperGroup {
  public:
+  Labels();
+
   /// Onto a sheet; without one, straight onto the GUI layer.
   text_typer& add(Vec2 at, const std::string& markup, SurfaceId sheet = SurfaceId::none);
-  void clear();
-  bool empty() const { return typers_.empty(); }
-
- private:
-  std::vector<Ref<text_typer>> typers_;
+  using TyperGroup::clear;
+  using TyperGroup::empty;
 };
 
 /// Moves a label left, as far as it takes to end at `edge`. For numbers, which can grow long.

@@ -1,11 +1,6 @@
 #include "frontend/windows/ui_save.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
-
 #include "assets/sounds.h"
-#include "core/flags/flags.h"
 #include "core/input/actions.h"
 #include "core/markup_escape.h"
 #include "core/player/player.h"
@@ -20,16 +15,6 @@ namespace {
 constexpr Vec2 first_choice{170, 240};
 constexpr double choice_spacing = 180;
 
-void load_summary() {
-  Flag_Clear(FlagType::info);
-  Flag_Load(FlagType::info);
-}
-
-std::string play_time() {
-  const int seconds = std::max(0, Flag_GetInt(InfoFlag::play_seconds));
-  return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
-}
-
 }  // namespace
 
 void ui_save::on_create() {
@@ -41,18 +26,17 @@ void ui_save::on_create() {
 
 void ui_save::on_open() {
   widen_to(212);
-  load_summary();
-  show_summary();
+  show_summary(load_save_summary());
   _texts.add(first_choice, "Save", _surface);
   _texts.add(first_choice + Vec2{choice_spacing, 0}, "Return", _surface);
 }
 
-void ui_save::show_summary(const std::string& color) {
+void ui_save::show_summary(const SaveSummary& summary, const std::string& color) {
   _texts.clear();
-  _texts.add({140, 140}, color + escape_markup(Flag_GetText(InfoFlag::name, "EMPTY")), _surface);
-  _texts.add({294, 140}, color + "LV " + std::to_string(Flag_GetInt(InfoFlag::lv)), _surface);
-  keep_left_of(516, _texts.add({452, 140}, color + play_time(), _surface));
-  _texts.add({140, 180}, color + Player_GetRoomName(Flag_GetRoom(InfoFlag::room)), _surface);
+  _texts.add({140, 140}, color + escape_markup(summary.name), _surface);
+  _texts.add({294, 140}, color + summary.level, _surface);
+  keep_left_of(516, _texts.add({452, 140}, color + summary.play_time, _surface));
+  _texts.add({140, 180}, color + summary.room, _surface);
 }
 
 void ui_save::read_keys() {
@@ -72,11 +56,10 @@ void ui_save::write_save() {
   if (Player_Save(0)) {
     const std::string yellow = "{color `yellow`}";
     audio().play(snd_save);
-    show_summary(yellow);
+    show_summary(current_save_summary(), yellow);
     _texts.add(first_choice, yellow + "File Saved.", _surface);
   } else {
-    load_summary();
-    show_summary();
+    show_summary(load_save_summary());
     _texts.add(first_choice, "{color_text `red`}Save failed.", _surface);
   }
 }

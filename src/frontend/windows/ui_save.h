@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/save_summary.h"
 #include "frontend/windows/ui_centered.h"
 
 /// Shows what the save holds, and offers to write it anew.
@@ -22,7 +23,7 @@ class ui_save : public ui_centered {
   void draw_marks() const override;
 
   void write_save();
-  void show_summary(const std::string& color = "");
+  void show_summary(const SaveSummary& summary, const std::string& color = "");
 
   Labels _texts;
 };
