@@ -52,11 +52,12 @@ void battle_bullet_bone::on_pre_draw() {
   Parent::on_pre_draw();
   image = point ? spr_bone_1 : spr_bone;
   image_scale_x = (length + knobs) / image->width;
+  // Any later, and the bone would spend a frame on the wrong side of the arena, unseen.
+  depth = out ? outside_bullet_depth : bullet_depth;
 }
 
 void battle_bullet_bone::on_draw() {
   image_tint = bullet_tint(type);
-  depth = out ? outside_bullet_depth : bullet_depth;
   out ? draw_self() : draw_in_arena(*this);
 }
 

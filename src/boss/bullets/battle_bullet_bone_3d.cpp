@@ -21,7 +21,9 @@ void battle_bullet_bone_3d::build() {
   wireframe_ = wireframe_of(shape);
   bones_.resize(wireframe_.edges.size());
   for (auto& bone : bones_) bone = Battle_MakeBone({.x = 900, .y = 900, .type = type, .out = out});
-  set_alarm(expire, duration);
+  // It was made a frame ago, and that frame counts.
+  set_alarm(expire, duration - 1);
+  if (duration == 1) destroy();
 }
 
 void battle_bullet_bone_3d::on_step() {

@@ -80,8 +80,8 @@ void battle_bullet_pb::on_alarm(int alarm) {
       _beam_scale = _beam_scale_default + std::sin(_beam_sin) / std::numbers::pi;
       _beam_sin += 0.35;
       return set_alarm(wobble, 1);
-    case leave: set_alarm(back_away, 1); return set_alarm(fade_beam, time_beam_end_delay + 1);
-    case back_away: move_to(ahead(-++_exit_speed)); return set_alarm(back_away, 1);
+    case leave: return begin_leaving();
+    case back_away: return move_back();
     case fade_beam: return end_beam();
     case stop_rumble: return input().vibrate(0, {});
   }
@@ -106,6 +106,17 @@ void battle_bullet_pb::fire() {
   set_alarm(flicker, 6);
   set_alarm(wobble, 8);
   set_alarm(leave, time_release_stay + 1);
+}
+
+void battle_bullet_pb::begin_leaving() {
+  set_alarm(back_away, 1);
+  set_alarm(fade_beam, time_beam_end_delay + 1);
+}
+
+void battle_bullet_pb::move_back() {
+  _exit_speed += 1;
+  move_to(ahead(-_exit_speed));
+  set_alarm(back_away, 1);
 }
 
 void battle_bullet_pb::end_beam() {

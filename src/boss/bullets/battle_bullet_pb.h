@@ -47,6 +47,8 @@ class battle_bullet_pb : public Instance {
 
   void glide_in();
   void fire();
+  void begin_leaving();
+  void move_back();
   void end_beam();
   Vec2 ahead(double pixels) const { return position() + unit_vector(image_angle) * pixels; }
 };

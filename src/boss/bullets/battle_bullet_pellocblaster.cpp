@@ -18,6 +18,8 @@ namespace {
 constexpr int glide_frames = 40;
 constexpr int jaw_frames = 10;
 constexpr double recoil = 0.4;
+/// The skull's picture is three times the size at which it is shown.
+constexpr double skull_scale = 1.0 / 3;
 
 }  // namespace
 
@@ -59,16 +61,17 @@ void battle_bullet_pellocblaster::on_alarm(int alarm) {
 }
 
 void battle_bullet_pellocblaster::on_step() {
-  if (time == 1) glide_to(*this, {xx, yy, jd}, glide_frames);
-  if (time == glide_frames + ddtime) set_alarm(open_jaw, 1);
-  if (time == glide_frames + ddtime + jaw_frames) fire();
   direction = image_angle - 90;
   if (rc) {
     speed -= recoil;
     ++dztime;
     stop_alarm(open_jaw);
   }
+  // Firing last lets the skull and its beam begin to recoil in the same frame.
   ++time;
+  if (time == 1) glide_to(*this, {xx, yy, jd}, glide_frames);
+  if (time == glide_frames + ddtime) set_alarm(open_jaw, 1);
+  if (time == glide_frames + ddtime + jaw_frames) fire();
 }
 
 void battle_bullet_pellocblaster::gape() {
@@ -94,5 +97,12 @@ void battle_bullet_pellocblaster::fire() {
 }
 
 void battle_bullet_pellocblaster::on_draw() {
-  draw::sprite(spr_pellocblaster, ind, {x, y, image_scale_x / 3, image_scale_y / 3, image_angle});
+  draw::sprite(spr_pellocblaster, ind,
+               {x, y, image_scale_x * skull_scale, image_scale_y * skull_scale, image_angle});
+}
+
+void battle_bullet_pellocblaster_dash::on_create() {
+  image = spr_pellocblaster;
+  image_speed = 0;
+  set_image_scale(skull_scale);
 }

@@ -56,4 +56,6 @@ class battle_bullet_pellocblaster_dash : public Instance {
   double jd = 0;
   int ddtime = 0;
   double dash_speed = 15;
+
+  void on_create() override;
 };

@@ -1,6 +1,10 @@
 #include "boss/bullets/bone_arrow.h"
 
+#include <algorithm>
+
 #include "boss/bullets/bone_makers.h"
+#include "core/screen/game_area.h"
+#include "platform/scene/collision.h"
 
 DEFINE_CLASS(bone_arrow, length, scale, extra_angle, out, point, auto_destroy, duration);
 
@@ -17,6 +21,10 @@ void bone_arrow::on_alarm(int alarm) {
 
 void bone_arrow::on_step() {
   Parent::on_step();
+  place_bones();
+}
+
+void bone_arrow::place_bones() {
   place(*b[0], length, 0);
   place(*b[1], length * scale, extra_angle);
   place(*b[2], length * scale, -extra_angle);
@@ -28,6 +36,12 @@ void bone_arrow::place(battle_bullet_bone& bone, double bone_length, double spre
   bone.angle = angle + spread;
   bone.type = type;
   bone.out = out;
+}
+
+void bone_arrow::on_outside_room() {
+  // The arrow itself is only its tip, which may leave well before the rest.
+  const auto has_left = [](const auto& bone) { return !bone || is_outside(*bone, game_area); };
+  if (auto_destroy && std::ranges::all_of(b, has_left)) destroy();
 }
 
 void bone_arrow::on_destroy() {

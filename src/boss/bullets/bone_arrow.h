@@ -17,9 +17,13 @@ class bone_arrow : public battle_bullet {
   int duration = -1;
   std::array<Ref<battle_bullet_bone>, 3> b;
 
+  /// Brings the bones in line with the fields above.
+  void place_bones();
+
   void on_create() override;
   void on_alarm(int alarm) override;
   void on_step() override;
+  void on_outside_room() override;
   void on_destroy() override;
 
  private:

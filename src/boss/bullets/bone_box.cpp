@@ -7,7 +7,8 @@
 #include "platform/platform.h"
 
 DEFINE_CLASS(bone_warning, duration, color, alpha, x1, y1, x2, y2);
-DEFINE_CLASS(bone_box, sound, follow, angle, center_x, center_y);
+DEFINE_CLASS(bone_box, sound, follow, angle, center_x, center_y, xx1, yy1, xx2, yy2, xx3, yy3, xx4,
+             yy4);
 DEFINE_CLASS(bone_box_round, gap);
 DEFINE_CLASS(bone_box_round_1, gap);
 DEFINE_CLASS(battle_bullet_bone_box);
@@ -61,21 +62,25 @@ void bone_box::on_create() {
   center_y = arena_center().y;
 }
 
-void bone_box::on_step() {
-  if (follow) {
-    angle = the<battle_board>().angle;
-    corners_ = {{{x1, y1}, {x2, y2}, {x2, y1}, {x1, y2}}};
-    for (Vec2& corner : corners_)
-      corner = RotateAround({center_x, center_y}, corner, arena_center(), angle);
-  }
-  Parent::on_step();
+void bone_box::on_pre_draw() {
+  if (!follow) return;
+  angle = the<battle_board>().angle;
+  const auto carry = [this](Vec2 corner, double& to_x, double& to_y) {
+    const Vec2 turned = RotateAround({center_x, center_y}, corner, arena_center(), angle);
+    to_x = turned.x;
+    to_y = turned.y;
+  };
+  carry({x1, y1}, xx1, yy1);
+  carry({x2, y2}, xx2, yy2);
+  carry({x2, y1}, xx3, yy3);
+  carry({x1, y2}, xx4, yy4);
 }
 
 Sound bone_box::closing_sound() const { return sound ? snd_bone_out : Sound{}; }
 
 void bone_box::draw_warning() const {
   if (!follow) return draw::rectangle(area(), color, alpha);
-  const auto [first, second, third, fourth] = corners_;
+  const Vec2 first{xx1, yy1}, second{xx2, yy2}, third{xx3, yy3}, fourth{xx4, yy4};
   draw::line(first, third, 1, color, alpha);
   draw::line(first, fourth, 1, color, alpha);
   draw::line(second, third, 1, color, alpha);

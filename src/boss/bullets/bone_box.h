@@ -1,8 +1,6 @@
 // Warnings that blink red and yellow where bones are about to come. They show only in the arena.
 #pragma once
 
-#include <array>
-
 #include "platform/scene/define_class.h"
 
 /// What the warnings share. x1, y1 and x2, y2 are opposite corners, both of them covered.
@@ -42,16 +40,18 @@ class bone_box : public bone_warning {
   double angle = 0;
   double center_x = 0;
   double center_y = 0;
+  // While following: where the corners now lie.
+  double xx1 = 0, yy1 = 0;  ///< From x1, y1.
+  double xx2 = 0, yy2 = 0;  ///< From x2, y2.
+  double xx3 = 0, yy3 = 0;  ///< From x2, y1.
+  double xx4 = 0, yy4 = 0;  ///< From x1, y2.
 
   void on_create() override;
-  void on_step() override;
+  void on_pre_draw() override;
 
  private:
   Sound closing_sound() const override;
   void draw_warning() const override;
-
-  /// While following: where (x1, y1), (x2, y2), (x2, y1) and (x1, y2) now lie.
-  std::array<Vec2, 4> corners_;
 };
 
 /// The whole arena but for a safe disc in its middle.

@@ -55,10 +55,7 @@ Bone one_of(const BonePair& pair, double length, Vec2 velocity) {
 
 }  // namespace
 
-Rect arena_inside() {
-  const auto& arena = the<battle_board>();
-  return {arena.x - arena.left, arena.y - arena.up, arena.x + arena.right, arena.y + arena.down};
-}
+Rect arena_inside() { return the<battle_board>().inner_area(); }
 
 battle_bullet_bone& Battle_MakeBone(const Bone& bone) { return make<battle_bullet_bone>(bone); }
 
@@ -147,6 +144,7 @@ bone_arrow& Battle_MakeBoneArrow(const Bone& shaft, double scale, double extra_a
   auto& made = make<bone_arrow>(shaft);
   made.scale = scale;
   made.extra_angle = extra_angle;
+  made.place_bones();
   return made;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/arena/battle_board.h"
 #include "boss/bullets/bone_box.h"
 #include "boss/bullets/bone_makers.h"
+#include "core/math/vectors.h"
 #include "core/screen/shaker.h"
 #include "platform/platform.h"
 
@@ -51,6 +52,14 @@ void slide(battle_bullet_bone& bone, const BoneWall& wall, bool upright, double 
                 {.distance = 2, .speed = 1, .delay = wall.pause + slide_in_frames});
 }
 
+/// A bone is drawn once before its first step. Left unturned until then, it would flash up in the
+/// corner of a tilted arena.
+void turn_with_arena(battle_bullet_bone& bone) {
+  const auto& arena = the<battle_board>();
+  bone.move_to(RotateAround(arena.position(), bone.position(), arena.position(), arena.angle));
+  bone.angle += arena.angle;
+}
+
 WallBones line_up(const BoneWall& wall, double edge, Inward inward) {
   const Rect arena = arena_inside();
   const bool upright = inward == Inward::up || inward == Inward::down;
@@ -71,6 +80,7 @@ WallBones line_up(const BoneWall& wall, double edge, Inward inward) {
          .follow = wall.follow,
          .follow_board = wall.follow});
     slide(bone, wall, upright, sign * wall.length);
+    if (wall.follow) turn_with_arena(bone);
     bones.emplace_back(bone);
   }
   return bones;
