@@ -17,9 +17,8 @@ void Contents::show_strip(double left, double right, double shift) const {
 Labels::Labels()
     : TyperGroup("{shadow true}{color `white`}{scale 2}{font 1}{instant true}{depth -9999}") {}
 
-text_typer& Labels::add(Vec2 at, const std::string& markup, SurfaceId sheet) {
-  const std::string target = sheet == SurfaceId::none ? "{gui true}" : surface_command(sheet);
-  return TyperGroup::add(at, target + markup);
+text_typer& Labels::add(Vec2 at, const std::string& markup, const Contents& sheet) {
+  return TyperGroup::add(at, surface_command(sheet) + markup);
 }
 
 void keep_left_of(double edge, text_typer& label) {

@@ -20,13 +20,12 @@ class Contents {
   Surface sheet_{game_size};
 };
 
-/// A window's texts, in white.
+/// A window's texts, in white, each drawn onto a sheet.
 class Labels : private TyperGroup {
  public:
   Labels();
 
-  /// Onto a sheet; without one, straight onto the GUI layer.
-  text_typer& add(Vec2 at, const std::string& markup, SurfaceId sheet = SurfaceId::none);
+  text_typer& add(Vec2 at, const std::string& markup, const Contents& sheet);
   using TyperGroup::clear;
   using TyperGroup::empty;
 };

@@ -50,7 +50,7 @@ class overworld_menu : public Instance {
   virtual bool is_classic() const { return false; }
 
   /// The name and the commands, where they stand once the boxes have slid in.
-  std::array<Ref<text_typer>, 2> write_side_texts(SurfaceId sheet);
+  std::array<Ref<text_typer>, 2> write_side_texts();
   double slide() const { return 2 * _offset; }
   void draw_boxes(double panel_shift = 0) const;
   void draw_command_heart(double shift) const;

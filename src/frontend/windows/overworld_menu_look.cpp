@@ -32,9 +32,9 @@ std::string contact_name(int line) { return Phone_GetName(Phone_Get(line)); }
 
 }  // namespace
 
-std::array<Ref<text_typer>, 2> overworld_menu::write_side_texts(SurfaceId sheet) {
-  return {_side_texts.add({46, 60 + status_drop(_top)}, escape_markup(Player_GetName()), sheet),
-          _side_texts.add({84, 188}, command_list(), sheet)};
+std::array<Ref<text_typer>, 2> overworld_menu::write_side_texts() {
+  return {_side_texts.add({46, 60 + status_drop(_top)}, escape_markup(Player_GetName()), _surface),
+          _side_texts.add({84, 188}, command_list(), _surface)};
 }
 
 void overworld_menu::write_panel(int panel) {

@@ -11,7 +11,7 @@ DEFINE_CLASS(ui_menu_1);
 void ui_menu::on_create() {
   Parent::on_create();
   the<char_player>()._moveable_menu = false;
-  _sliding_texts = write_side_texts(SurfaceId::none);
+  _sliding_texts = write_side_texts();
   slide_texts();
 }
 
@@ -25,12 +25,16 @@ void ui_menu::slide_texts() const {
 }
 
 void ui_menu::on_draw_gui() {
-  draw_boxes();
-  draw_command_heart(slide());
+  {
+    const draw::Into sheet(_boxes);
+    draw_boxes();
+  }
   {
     const draw::Into sheet(_surface);
+    draw_command_heart(slide());
     draw_panel_heart();
   }
+  _boxes.show_strip(0, game_size.width);
   _surface.show_strip(0, contents_edge());
 }
 
@@ -39,7 +43,7 @@ void ui_menu_1::on_create() {
              .cancels_while_sliding = true,
              .offset_after_operation = 2 * hidden_offset};
   Parent::on_create();
-  write_side_texts(_surface);
+  write_side_texts();
 }
 
 bool ui_menu_1::is_classic() const { return global().classic_ui; }

@@ -14,6 +14,8 @@ class ui_menu : public overworld_menu {
   void slide_texts() const;
 
   std::array<Ref<text_typer>, 2> _sliding_texts;
+  /// Drawn straight onto the GUI layer, the boxes would slide out over the window's border.
+  Contents _boxes;
 };
 
 /// The variant that draws through `global().surface_gui` and obeys `global().classic_ui`. It leaves
