@@ -108,18 +108,25 @@ void battle_bg::on_create() {
 }
 
 void battle_bg::on_step() {
-  if (type == BgType::light) shine();
-  if (type == BgType::backdrop && a == 0) set_up_backdrop();
-  if (type == BgType::particle && a == 0) set_up_particle();
-  if (type != BgType::backdrop && --duration == 0) destroy();
+  switch (kind()) {
+    case bar: break;
+    case pulsing_bar: pulse(); break;
+    case line: image_frame = line_frame; break;
+    case dust:
+    case rain:
+    case rising_circle:
+      if (a == 0) set_up_particle();
+      break;
+    default:
+      if (a == 0) set_up_backdrop();
+      return;
+  }
+  if (--duration == 0) destroy();
 }
 
-void battle_bg::shine() {
-  if (kind() == line) image_frame = line_frame;
-  if (kind() == pulsing_bar) {
-    a += 0.2;
-    image_scale_y = 1 - 0.3 * std::sin(a / 5);
-  }
+void battle_bg::pulse() {
+  a += 0.2;
+  image_scale_y = 1 - 0.3 * std::sin(a / 5);
 }
 
 void battle_bg::set_up_backdrop() {

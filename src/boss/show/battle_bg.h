@@ -43,7 +43,7 @@ class battle_bg : public Instance {
   void on_draw() override;
 
  private:
-  void shine();
+  void pulse();
   void set_up_backdrop();
   void set_up_particle();
 };

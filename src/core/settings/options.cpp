@@ -100,7 +100,7 @@ void save_option(Option option) {
   reported = !saved;
 }
 
-void record_phase_one_win() {
+Grade record_phase_one_win() {
   Globals& records = global();
   if (!records.complete) {
     records.complete = true;
@@ -108,8 +108,10 @@ void record_phase_one_win() {
   }
   records.damage_phase1 = std::min(records.damage_phase1, records.damaged);
   save_option(Option::damage_phase1);
-  if (const Grade grade = grade_of_this_battle(); grade > records.record_phase1) {
+  const Grade grade = grade_of_this_battle();
+  if (grade > records.record_phase1) {
     records.record_phase1 = grade;
     save_option(Option::record_phase1);
   }
+  return grade;
 }

@@ -2,6 +2,8 @@
 // globals; from then on the globals are the truth.
 #pragma once
 
+enum class Grade;
+
 /// One key of the file, named after its global.
 enum class Option {
   game_volume,
@@ -30,4 +32,5 @@ void load_options();
 void save_option(Option option);
 
 /// Updates and saves the three records of phase one from the battle that has just won it.
-void record_phase_one_win();
+/// Answers that battle's own grade.
+Grade record_phase_one_win();

@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "core/settings/options.h"
 
-DEFINE_CLASS(battle_turn_quib_1_final, beats, whole_beat, last_beat, seconds, rad, pbrot);
+DEFINE_CLASS(battle_turn_quib_1_final, beats, whole_beat, last_beat, seconds, record, rad, pbrot);
 
 namespace {
 
@@ -81,7 +81,7 @@ void battle_turn_quib_1_final::on_turn_ended() {
   destroy_all<battle_board_edge>();
   destroy_all<battle_board_extra_rect>();
   Parent::on_turn_ended();
-  record_phase_one_win();
+  record = record_phase_one_win();
   Battle_SetMenuDialog(std::string(final_turn_flavour));
 }
 

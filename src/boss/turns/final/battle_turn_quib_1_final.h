@@ -4,6 +4,7 @@
 #include "boss/show/beat_clock.h"
 #include "boss/show/lights.h"
 #include "boss/turns/boss_turn.h"
+#include "core/globals.h"
 
 /// Turn 10, the last of phase one, played to a track of its own. Each of its four sections has a
 /// file with two timelines: the attack, which runs in the step, and the lights, which run as the
@@ -22,6 +23,7 @@ class battle_turn_quib_1_final : public boss_turn, public BeatClock {
   Ref<battle_bg> bg;         ///< The backdrop.
   Ref<battle_bg> c;          ///< The pulsing bar.
   Ref<battle_dialog_enemy> endtext;
+  Grade record = Grade::cleared;  ///< What this win has earned, once the turn has ended.
 
   void on_preparation() override;
   void on_turn_ended() override;
