@@ -18,7 +18,7 @@ NumberRef find_global(std::string_view name) {
       ENTRY(restart_count), ENTRY(damage_phase1), ENTRY(record_phase1), ENTRY(debug),
       ENTRY(debug_ui),      ENTRY(inf_hp),        ENTRY(quick_start),   ENTRY(classic_ui),
       ENTRY(damaged),       ENTRY(use_item),      ENTRY(krtime),        ENTRY(ui_state),
-      ENTRY(borderCount),
+      ENTRY(borderCount), ENTRY(_dead_time_quib), ENTRY(_win_time_quib),
   };
 #undef ENTRY
   for (const Entry& entry : entries) {

@@ -40,6 +40,10 @@ struct Globals {
   ClassRef Panel = nullptr;  ///< The fight panel that FIGHT opens.
   Surface surface_gui;
 
+  // The tally of fights against Quib (boss/quib/quib_records.h).
+  double _dead_time_quib = 0;
+  double _win_time_quib = 0;
+
   // Of the current battle.
   double damaged = 0;
   int use_item = 0;     ///< Food eaten.

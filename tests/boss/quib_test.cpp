@@ -211,15 +211,16 @@ TEST_F(Quib, RecordsSurviveARestartAndADamagedFile) {
   Read_QuibInBattle();
   EXPECT_FALSE(file_exists(path));
 
-  quib_records() = {12, 3};
+  global()._dead_time_quib = 12;
+  global()._win_time_quib = 3;
   ASSERT_TRUE(Save_QuibInBattle());
   launch();
   Read_QuibInBattle();
   for (const char* damaged : {"", "7", "7\nmany", "nan\n1"}) {
     ASSERT_TRUE(write_file(path, damaged));
     Read_QuibInBattle();
-    EXPECT_EQ(quib_records()._dead_time_quib, 12) << damaged;
-    EXPECT_EQ(quib_records()._win_time_quib, 3) << damaged;
+    EXPECT_EQ(global()._dead_time_quib, 12) << damaged;
+    EXPECT_EQ(global()._win_time_quib, 3) << damaged;
   }
 }
 

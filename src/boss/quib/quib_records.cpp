@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/host/runtime.h"
+#include "core/globals.h"
 #include "platform/storage/encoding.h"
 #include "platform/storage/files.h"
 
@@ -12,11 +12,10 @@ constexpr char records_file[] = "quib_in_battle.sav";
 
 }  // namespace
 
-QuibRecords& quib_records() { return registry<QuibRecords>(); }
-
 bool Save_QuibInBattle() {
-  const auto [deaths, wins] = quib_records();
-  return write_file(records_file, format_number(deaths) + '\n' + format_number(wins) + '\n');
+  const std::string deaths = format_number(global()._dead_time_quib);
+  const std::string wins = format_number(global()._win_time_quib);
+  return write_file(records_file, deaths + '\n' + wins + '\n');
 }
 
 void Read_QuibInBattle() {
@@ -25,5 +24,7 @@ void Read_QuibInBattle() {
   words >> first >> second;
   const auto deaths = parse_number(first);
   const auto wins = parse_number(second);
-  if (deaths && wins) quib_records() = {*deaths, *wins};
+  if (!deaths || !wins) return;
+  global()._dead_time_quib = *deaths;
+  global()._win_time_quib = *wins;
 }

@@ -22,6 +22,8 @@ class battle_turn_quib_1_2 : public boss_turn {
   Ref<battle_board_extra_rect> b;  ///< The right pocket.
   BoneStream d;                    ///< Along the floor, oldest first.
   BoneStream u;                    ///< Along the ceiling.
+  int dnum = 0;                    ///< How many have set off along the floor,
+  int unum = 0;                    ///< and along the ceiling.
   Ref<bone_circle> ar;
 
   void on_preparation() override;
@@ -51,7 +53,7 @@ class battle_turn_quib_1_2 : public boss_turn {
   Ref<battle_dialog_enemy> bubble_;
 };
 
-DEFINE_CLASS(battle_turn_quib_1_2, ready, anim_time);
+DEFINE_CLASS(battle_turn_quib_1_2, ready, anim_time, dnum, unum);
 
 namespace {
 
@@ -338,11 +340,16 @@ void battle_turn_quib_1_2::keep_level_with_arena() {
 
 void battle_turn_quib_1_2::on_alarm(int alarm) {
   switch (alarm) {
-    case floor_stream: d.emplace_back(Battle_MakeBoneBottom(anchored_stream_bone({190, 2}))); break;
-    case ceiling_stream: u.emplace_back(Battle_MakeBoneTop(anchored_stream_bone({450, -2}))); break;
-    case swaying_bones: sway_bone(); break;
+    case floor_stream:
+      d.emplace_back(Battle_MakeBoneBottom(anchored_stream_bone({190, 2})));
+      ++dnum;
+      return set_alarm(floor_stream, stream_period);
+    case ceiling_stream:
+      u.emplace_back(Battle_MakeBoneTop(anchored_stream_bone({450, -2})));
+      ++unum;
+      return set_alarm(ceiling_stream, stream_period);
+    case swaying_bones: sway_bone(); return set_alarm(swaying_bones, sway_period);
   }
-  set_alarm(alarm, alarm == swaying_bones ? sway_period : stream_period);
 }
 
 void battle_turn_quib_1_2::on_turn_ended() {
