@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "battle/controller/battle_turn.h"
+#include "battle/controller/battle_script.h"
 #include "platform/scene/instances.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
@@ -56,9 +56,12 @@ class Search {
     idle_rounds_ = 0;
   }
 
-  void report(const char* news) const {
-    fmt::print("  {} frames past turn {}, time {}: {}\n", best_.reach() - pilot_.frame(),
-               pilot_.turn(), the<battle_turn>().time, news);
+  /// Says where the best plan ends.
+  void report(const char* news) {
+    const Checkpoint checkpoint;
+    while (pilot_.frame() < best_.reach()) pilot_.fly(best_.steering[pilot_.frame()]);
+    fmt::print("  {} at turn {}, state {}, time {}\n", news, pilot_.turn(), static_cast<int>(Battle_GetState()), the<battle_turn>().time);
+    checkpoint.rewind();
   }
 
   void allow_a_hit() {

@@ -18,9 +18,14 @@ Pilot::Pilot() { driver_.run_line(first_command); }
 
 Keys Pilot::wanted_keys(Keys steering) const {
   if (scene().room() == room_corridor) return keys::right | keys::confirm;
-  // Bones cross the later menus, so there the steering also says when to wait.
-  const bool in_menu = Battle_GetState() == BattleState::menu;
-  if (in_menu && turn() >= first_disturbed_menu && (steering & keys::down)) return 0;
+  // The later menus are shuffled and crossed by bones, so there it steers, and sometimes waits.
+  if (Battle_GetState() == BattleState::menu && turn() >= first_disturbed_menu && turn() < phase_two_turn) {
+    return (steering & (keys::left | keys::right)) | (steering & keys::down ? 0 : keys::confirm);
+  }
+  // Only FIGHT, on the far left, leads on to the second phase.
+  if (Battle_GetState() == BattleState::menu && Battle_GetMenuChoiceButton() != 0) {
+    return last_keys_ & keys::left ? 0 : keys::left;
+  }
   if (Battle_GetState() != BattleState::turn) return keys::confirm;
   if (turn() == phase_two_turn) return 0;
   return any<battle_dialog_enemy>() ? steering | keys::confirm : steering;
