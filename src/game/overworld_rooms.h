@@ -5,5 +5,6 @@
 
 /// The cloister that leads to Quib.
 RoomDefinition corridor_room();
-/// A yard with one of everything and the door to the test shop. Only the playtest driver goes there.
+/// A yard with one of everything and the door to the test shop. Only the playtest driver goes
+/// there.
 RoomDefinition test_area_room();

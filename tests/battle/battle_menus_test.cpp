@@ -86,10 +86,10 @@ TEST_F(BattleMenus, ActOptionsFormAGrid) {
   EXPECT_EQ(box_letters(BoxColumn::left), "*Act0*Act2*Act4");
   EXPECT_EQ(box_letters(BoxColumn::right), "*Act1*Act3");
 
-  const std::pair<Key, int> moves[] = {
-      {Key::up, 0},   {Key::left, 0}, {Key::right, 1}, {Key::right, 1}, {Key::down, 3},
-      {Key::down, 3}, {Key::left, 2}, {Key::left, 2},  {Key::down, 4},  {Key::right, 4},
-      {Key::up, 2},   {Key::right, 3}};
+  const std::pair<Key, int> moves[] = {{Key::up, 0},    {Key::left, 0}, {Key::right, 1},
+                                       {Key::right, 1}, {Key::down, 3}, {Key::down, 3},
+                                       {Key::left, 2},  {Key::left, 2}, {Key::down, 4},
+                                       {Key::right, 4}, {Key::up, 2},   {Key::right, 3}};
   for (const auto& [key, option] : moves) {
     tap(key);
     EXPECT_EQ(Battle_GetMenuChoiceAction(), option);

@@ -64,8 +64,8 @@ TEST_F(SoulTest, OnlyASoulClassReplacesTheSoul) {
   EXPECT_FALSE(Battle_SetSoul(class_of<block>));
   EXPECT_FALSE(Battle_SetSoul(nullptr));
   EXPECT_EQ(soul()._inv, 30);
-  for (const ClassRef mode : {class_of<battle_soul_aqua>, class_of<battle_soul_green>,
-                              class_of<battle_soul_blue>}) {
+  for (const ClassRef mode :
+       {class_of<battle_soul_aqua>, class_of<battle_soul_green>, class_of<battle_soul_blue>}) {
     EXPECT_TRUE(Battle_SetSoul(mode));
   }
   EXPECT_EQ(all<battle_soul>().count(), 1);
@@ -76,20 +76,45 @@ TEST_F(SoulTest, OnlyASoulClassReplacesTheSoul) {
 
 TEST_F(SoulTest, BlueJumpsToItsFullHeight) {
   place_soul<battle_soul_blue>({320, 377});
-  expect_path({{1, 372.3}, {2, 367.8}, {10, 337}, {20, 312}, {32, 301.4}, {33, 301.4}, {36, 302.3},
-               {40, 306.2}, {50, 329.3}, {60, 371.4}, {61, 376.7}, {70, 377}}, 40);
+  expect_path({{1, 372.3},
+               {2, 367.8},
+               {10, 337},
+               {20, 312},
+               {32, 301.4},
+               {33, 301.4},
+               {36, 302.3},
+               {40, 306.2},
+               {50, 329.3},
+               {60, 371.4},
+               {61, 376.7},
+               {70, 377}},
+              40);
 }
 
 TEST_F(SoulTest, BlueCutsAReleasedJumpShort) {
   place_soul<battle_soul_blue>({320, 377});
-  expect_path({{5, 355.1}, {6, 354.1}, {7, 353.2}, {12, 351.1}, {16, 352}, {20, 355.9}, {29, 375.9},
-               {30, 377}}, 5);
+  expect_path({{5, 355.1},
+               {6, 354.1},
+               {7, 353.2},
+               {12, 351.1},
+               {16, 352},
+               {20, 355.9},
+               {29, 375.9},
+               {30, 377}},
+              5);
 }
 
 TEST_F(SoulTest, BlueFallsInSurges) {
   place_soul<battle_soul_blue>({320, 270});
-  expect_path({{2, 270}, {3, 270.1}, {4, 270.9}, {8, 274.8}, {12, 281.8}, {20, 304.8}, {30, 350.7},
-               {34, 374.4}, {35, 377}});
+  expect_path({{2, 270},
+               {3, 270.1},
+               {4, 270.9},
+               {8, 274.8},
+               {12, 281.8},
+               {20, 304.8},
+               {30, 350.7},
+               {34, 374.4},
+               {35, 377}});
 }
 
 TEST_F(SoulTest, BlueRidesAStickyPlatformSideways) {
@@ -107,8 +132,8 @@ TEST_F(SoulTest, BlueRidesAPlainPlatformOnlyUpward) {
 TEST_F(SoulTest, BlueRisesThroughAPlatformAndLandsOnIt) {
   place_soul<battle_soul_blue>({320, 377});
   Battle_MakePlatform({.x = 320, .y = 340, .width = 100});
-  expect_path({{10, 337}, {12, 330.8}, {32, 301.4}, {49, 326.2}, {50, 328}, {51, 327.9}, {70, 327.9}},
-              35);
+  expect_path(
+      {{10, 337}, {12, 330.8}, {32, 301.4}, {49, 326.2}, {50, 328}, {51, 327.9}, {70, 327.9}}, 35);
 }
 
 TEST_F(SoulTest, BlueStandsOnACoverAndJumpsOffIt) {

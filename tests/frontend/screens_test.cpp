@@ -86,9 +86,9 @@ TEST(NameGrid, TheCursorKeepsItsColumnAcrossShortRowsAndTheCommands) {
 
 TEST_F(Screens, ReservedNamesMatchWholeInAnyCaseAndTheirAnswersFit) {
   const std::map<std::string, bool> may_be_taken{
-      {"AAAAAA", true},  {"Quenda", false}, {"quend", true},   {"brenox", false}, {"MaBeTH", false},
-      {"ilvane", false}, {"brisel", false}, {"Quib", false},   {"tibbon", true},  {"zarvik", false},
-      {"rkk", true},     {"rokka", true},   {"rokk", true},    {"pirra", true}};
+      {"AAAAAA", true},  {"Quenda", false}, {"quend", true}, {"brenox", false}, {"MaBeTH", false},
+      {"ilvane", false}, {"brisel", false}, {"Quib", false}, {"tibbon", true},  {"zarvik", false},
+      {"rkk", true},     {"rokka", true},   {"rokk", true},  {"pirra", true}};
   const NameResponse plain = respond_to_name("Quibs");
   EXPECT_TRUE(plain.may_be_taken);
   for (const auto& [name, allowed] : may_be_taken) {

@@ -60,7 +60,8 @@ class Search {
   void report(const char* news) {
     const Checkpoint checkpoint;
     while (pilot_.frame() < best_.reach()) pilot_.fly(best_.steering[pilot_.frame()]);
-    fmt::print("  {} at turn {}, state {}, time {}\n", news, pilot_.turn(), static_cast<int>(Battle_GetState()), the<battle_turn>().time);
+    fmt::print("  {} at turn {}, state {}, time {}\n", news, pilot_.turn(),
+               static_cast<int>(Battle_GetState()), the<battle_turn>().time);
     checkpoint.rewind();
   }
 

@@ -19,7 +19,8 @@ Pilot::Pilot() { driver_.run_line(first_command); }
 Keys Pilot::wanted_keys(Keys steering) const {
   if (scene().room() == room_corridor) return keys::right | keys::confirm;
   // The later menus are shuffled and crossed by bones, so there it steers, and sometimes waits.
-  if (Battle_GetState() == BattleState::menu && turn() >= first_disturbed_menu && turn() < phase_two_turn) {
+  if (Battle_GetState() == BattleState::menu && turn() >= first_disturbed_menu &&
+      turn() < phase_two_turn) {
     return (steering & (keys::left | keys::right)) | (steering & keys::down ? 0 : keys::confirm);
   }
   // Only FIGHT, on the far left, leads on to the second phase.

@@ -159,10 +159,19 @@ void battle_turn_quib_1_1::run_timeline() {
 void battle_turn_quib_1_1::aim_blasters() {
   pb = rng().choose({BlasterPattern::from_the_sides, BlasterPattern::from_above});
   if (pb == BlasterPattern::from_the_sides) {
-    Battle_MakePB_Normal({.from = {-10, 120, 180}, .to = {200, 320, 90}, .delay = 20, .scale = {1.5, 2}, .beam = 20});
-    Battle_MakePB_Normal({.from = {650, 120, 180}, .to = {440, 320, 270}, .delay = 20, .scale = {1.5, 2}, .beam = 20});
+    Battle_MakePB_Normal({.from = {-10, 120, 180},
+                          .to = {200, 320, 90},
+                          .delay = 20,
+                          .scale = {1.5, 2},
+                          .beam = 20});
+    Battle_MakePB_Normal({.from = {650, 120, 180},
+                          .to = {440, 320, 270},
+                          .delay = 20,
+                          .scale = {1.5, 2},
+                          .beam = 20});
   } else {
-    Battle_MakePB_Normal({.from = {320, -10, 0}, .to = {320, 180, 0}, .delay = 20, .scale = {1.5, 1.8}, .beam = 20});
+    Battle_MakePB_Normal(
+        {.from = {320, -10, 0}, .to = {320, 180, 0}, .delay = 20, .scale = {1.5, 1.8}, .beam = 20});
   }
 }
 

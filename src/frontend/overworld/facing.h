@@ -26,5 +26,7 @@ template <class T>
 struct PerFacing {
   std::array<T, all_facings.size()> values;
 
-  T& operator[](Facing facing) { return values[static_cast<unsigned>(facing) / 90 % values.size()]; }
+  T& operator[](Facing facing) {
+    return values[static_cast<unsigned>(facing) / 90 % values.size()];
+  }
 };

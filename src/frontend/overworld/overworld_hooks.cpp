@@ -35,7 +35,8 @@ void walk_figures(text_typer&, const Arguments& arguments) {
   const auto id = arguments.number(0);
   const auto way = facing_in(arguments, 1);
   const auto frames = arguments.whole(2);
-  if (id && way && frames) for_figures(*id, [&](char_base& figure) { figure.move[*way] = *frames; });
+  if (id && way && frames)
+    for_figures(*id, [&](char_base& figure) { figure.move[*way] = *frames; });
 }
 
 /// {char_player_moveable 0 or 1}

@@ -23,7 +23,8 @@ void trigger::on_step() {
 
 bool trigger::is_occupied() const {
   for (const char_base& figure : all<char_base>()) {
-    if ((user_char == anyone || figure.char_id == user_char) && overlaps(*this, figure)) return true;
+    if ((user_char == anyone || figure.char_id == user_char) && overlaps(*this, figure))
+      return true;
   }
   return false;
 }

@@ -54,8 +54,9 @@ void beginning::on_draw_gui() {
     return;
   }
   tremble();
-  draw::text(
-      font_determination_mono, _naming_name,
-      {_confirm_name_x + _confirm_name_offset_x, _confirm_name_y + _confirm_name_offset_y},
-      {.scale_x = _confirm_name_scale, .scale_y = _confirm_name_scale, .angle = _confirm_name_angle});
+  draw::text(font_determination_mono, _naming_name,
+             {_confirm_name_x + _confirm_name_offset_x, _confirm_name_y + _confirm_name_offset_y},
+             {.scale_x = _confirm_name_scale,
+              .scale_y = _confirm_name_scale,
+              .angle = _confirm_name_angle});
 }

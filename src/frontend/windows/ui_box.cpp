@@ -20,7 +20,9 @@ constexpr double line_spacing = 32;
 int lines_of(Column column) { return column == Column::bag ? inventory_size : box_size; }
 
 /// From the first line of the bag to a line of either list.
-Vec2 offset_of(double column, double line) { return {column * column_spacing, line * line_spacing}; }
+Vec2 offset_of(double column, double line) {
+  return {column * column_spacing, line * line_spacing};
+}
 Vec2 offset_of(Column column, double line) { return offset_of(static_cast<int>(column), line); }
 
 }  // namespace
@@ -48,7 +50,8 @@ void ui_box::write_lists() {
   _lists.clear();
   for (const Column column : {Column::bag, Column::box}) {
     const auto name_at = [&](int line) { return Item_GetName(item_at(column, line)); };
-    _lists.add(Vec2{68, 72} + offset_of(column, 0), list_markup(lines_of(column), name_at), _surface);
+    _lists.add(Vec2{68, 72} + offset_of(column, 0), list_markup(lines_of(column), name_at),
+               _surface);
   }
 }
 

@@ -167,10 +167,12 @@ struct Audio::State {
 
 Audio::Audio(const AssetCatalog& assets, const std::string& data_folder, AudioOutput output)
     : state_(std::make_unique<State>(output)) {
-  for (const Sound sound : assets.sounds) state_->sounds.push_back({load_track(sound, data_folder)});
+  for (const Sound sound : assets.sounds)
+    state_->sounds.push_back({load_track(sound, data_folder)});
   if (output == AudioOutput::silent) return;
   state_->mixer = Mixer::open_sound_card();
-  if (!state_->mixer) std::fputs("No sound device was found, so the game will be silent.\n", stderr);
+  if (!state_->mixer)
+    std::fputs("No sound device was found, so the game will be silent.\n", stderr);
 }
 
 Audio::~Audio() = default;

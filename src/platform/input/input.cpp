@@ -16,9 +16,8 @@ constexpr bool in_range(int index, int count) { return index >= 0 && index < cou
 
 ButtonState following(ButtonState before, bool down, bool struck) {
   const bool held = down || struck;
-  return {.held = held,
-          .pressed = struck || (held && !before.held),
-          .released = before.held && !held};
+  return {
+      .held = held, .pressed = struck || (held && !before.held), .released = before.held && !held};
 }
 
 /// Anything that goes down and up. A stroke that fits between two frames is not lost: it is held

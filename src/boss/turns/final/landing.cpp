@@ -36,7 +36,8 @@ void battle_turn_quib_1_final::attack_after_landing() {
   if (on_beat(64)) land();
   if (at(2324)) soul().y = 280;
   if (on_beat(64) || on_beat(66)) {
-    grow_in(Battle_MakeBoneBottom({.x = 530, .length = 90, .hspeed = -4, .type = BulletType::blue}), 50);
+    grow_in(Battle_MakeBoneBottom({.x = 530, .length = 90, .hspeed = -4, .type = BulletType::blue}),
+            50);
     grow_in(Battle_MakeBoneBottom({.x = 630, .length = 30, .hspeed = -4}), 20, 40, 20);
   }
   if (on_beats({.from = 68, .to = 71})) {
