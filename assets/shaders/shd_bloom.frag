@@ -12,17 +12,21 @@ uniform float blurSize;   // Spreads the glow further; 0 suits a texture that is
 const float GLOW_PER_INTENSITY = 0.7;
 const float TEXELS_PER_BLUR_SIZE = 1.5;
 
-vec3 light_at(vec2 offset) { return texture(bloom_texture, v_uv + offset).rgb; }
-
+// A loop, because a software renderer takes both sides of a branch.
 vec3 spread_light() {
-  if (blurSize <= 0.0) return light_at(vec2(0.0));
-  vec2 reach = TEXELS_PER_BLUR_SIZE * blurSize / vec2(textureSize(bloom_texture, 0));
-  vec2 across = vec2(reach.x, -reach.y);
-  return 0.25 * (light_at(reach) + light_at(-reach) + light_at(across) + light_at(-across));
+  int taps = blurSize > 0.0 ? 4 : 1;
+  vec2 reach = TEXELS_PER_BLUR_SIZE * max(blurSize, 0.0) / vec2(textureSize(bloom_texture, 0));
+  vec3 sum = vec3(0.0);
+  int tap = 0;
+  do {
+    vec2 corner = vec2(tap & 1, tap >> 1) * 2.0 - 1.0;
+    sum += textureLod(bloom_texture, v_uv + corner * reach, 0.0).rgb;
+  } while (++tap < taps);
+  return sum / float(taps);
 }
 
 void main() {
-  vec4 base = texture(u_texture, v_uv);
+  vec4 base = texelFetch(u_texture, ivec2(v_uv * vec2(textureSize(u_texture, 0))), 0);
   vec3 light = spread_light();
   // Dim colours glow less, which keeps the backdrop darker than the bullets even in a flash.
   float brightness = max(light.r, max(light.g, light.b));

@@ -39,12 +39,13 @@ def _render_sheet(sprites, target):
 
 def _as_shown(sprite, sheet, cell):
     """One cell, scaled by taking the nearest pixel as the game does."""
-    width, height = sprite.size
+    width, height = (side // sprite.texel for side in sprite.size)
+    scale = sprite.shown * sprite.texel
     row, column = divmod(cell, sheet.width // width)
 
     def samples(start, length, limit):
-        count = min(max(1, int(length * sprite.shown)), limit)
-        return [start + min(int((i + 0.5) / sprite.shown), length - 1) for i in range(count)]
+        count = min(max(1, int(length * scale)), limit)
+        return [start + min(int((i + 0.5) / scale), length - 1) for i in range(count)]
 
     xs = samples(column * width, width, LARGEST[0])
     ys = samples(row * height, height, LARGEST[1])

@@ -8,7 +8,7 @@ import pictures
 from jobs import Job
 from lists import Entry, read_list
 
-OPTIONS = ("size", "frames", "origin", "mask", "cap", "speed", "shown")
+OPTIONS = ("size", "frames", "origin", "mask", "cap", "speed", "texel", "shown")
 
 # Where each named origin lies, in halves of the frame's width and height.
 ORIGINS = {
@@ -31,6 +31,7 @@ class Sprite:
     mask_edges: tuple[float, ...]
     cap: int
     speed: float
+    texel: int  # How many of its pixels, each way, one pixel of the source stands for.
     shown: float  # The scale at which the game usually draws it.
 
     @property
@@ -59,7 +60,11 @@ def _read_sprite(entry):
     except (ValueError, OSError) as fault:
         raise entry.error(f"{source}: {fault}") from None
     with entry.blamed():
+        texel = int(options.get("texel", 1))
+        sheet = (sheet[0] * texel, sheet[1] * texel)
         size = _numbers(options["size"], 2, "x", int) if "size" in options else sheet
+        if texel != 1 and (texel < 1 or size[0] % texel or size[1] != sheet[1]):
+            raise ValueError(f"texel={texel} needs one row of cells whose sides it divides")
         shape, edges = _mask(options.get("mask"), size)
         return Sprite(entry, source, size,
                       cells=_cells(options.get("frames"), _count_cells(sheet, size)),
@@ -67,6 +72,7 @@ def _read_sprite(entry):
                       mask_shape=shape, mask_edges=edges,
                       cap=int(options.get("cap", 0)),
                       speed=float(options.get("speed", 1)),
+                      texel=texel,
                       shown=float(options.get("shown", 1)))
 
 

@@ -111,7 +111,6 @@ void battle_board::cut_holes() const {
   draw::copy_screen(_surface3);
   const draw::Into backdrop(_surface3);
   const draw::Writing alpha(Channels::alpha_only);
-  const draw::Blending replacing(Blend::off);
   draw::clear(Color::black, 0);
   const draw::InSpace view(Space::room);
   draw::surface(_surface1);

@@ -1,11 +1,10 @@
 #include "core/screen/blur.h"
 
 #include "assets/shaders.h"
-#include "core/screen/game_area.h"
 #include "platform/graphics/draw_state.h"
 
-SurfaceId ready(Surface& work) {
-  if (!work) work = Surface(game_size);
+SurfaceId ready(Surface& work, Size size) {
+  if (surface_size(work) != size) work = Surface(size);
   return work;
 }
 
@@ -16,10 +15,11 @@ void BlurPass::draw(SurfaceId picture, const Pose& pose) const {
   draw::surface(picture, pose);
 }
 
-SurfaceId BlurPass::draw_into(Surface& work, SurfaceId picture) const {
-  const draw::Into into(ready(work));
+SurfaceId BlurPass::draw_into(Surface& work, SurfaceId picture, Size size) const {
+  const draw::Into into(ready(work, size));
   const draw::Blending replacing(Blend::off);
-  draw(picture);
+  const double scale = static_cast<double>(size.width) / surface_size(picture).width;
+  draw(picture, {.scale_x = scale, .scale_y = scale});
   return work;
 }
 

@@ -16,6 +16,9 @@ DEFINE_CLASS(obj_effect_bloom, sity, sizze);
 
 namespace {
 
+/// A glow is too soft to show its texels, and costs a quarter as much.
+constexpr Size glow_size{game_size.width / 2, game_size.height / 2};
+
 std::array<Color, 3> split_tints(ColorChannel staying) {
   switch (staying) {
     case ColorChannel::r: return {Color::red, Color::green, Color::blue};
@@ -83,7 +86,8 @@ SurfaceId obj_effect::blurred_picture() {
   const Vec2 resolution{var_resolution_x, var_resolution_y};
   const BlurPass down{shd_blur_y, resolution, var_blur_amount};
   const BlurPass across{shd_blur_x, resolution, var_blur_amount};
-  return across.draw_into(surf_blur_v, down.draw_into(surf_blur, game_surface()));
+  const Size detail = bloom ? glow_size : game_size;
+  return across.draw_into(surf_blur_v, down.draw_into(surf_blur, game_surface(), detail), detail);
 }
 
 void obj_effect::draw_split(SurfaceId picture) const {

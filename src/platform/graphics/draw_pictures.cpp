@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/graphics/backend/graphics_state.h"
+#include "platform/graphics/backend/ink.h"
 #include "platform/graphics/draw.h"
 
 namespace {
@@ -23,15 +24,32 @@ Rect uv_of(Rect part, Size picture, Rect whole) {
 
 /// As much of `part` as lies within the picture, with the part's top-left corner at (0, 0).
 std::optional<Patch> patch_of(Rect part, Size picture, Rect whole, const Pose& pose) {
-  const Rect inside{std::max(part.left, 0.0), std::max(part.top, 0.0),
-                    std::min<double>(part.right, picture.width),
-                    std::min<double>(part.bottom, picture.height)};
-  if (!(inside.width() > 0 && inside.height() > 0)) return std::nullopt;
+  const Rect inside = common_part(part, Rect::sized(0, 0, picture.width, picture.height));
+  if (is_empty(inside)) return std::nullopt;
   return Patch{.area = Rect::sized(inside.left - part.left, inside.top - part.top, inside.width(),
                                    inside.height()),
                .uv = uv_of(inside, picture, whole),
                .colors = all_corners(pose.tint),
                .alpha = pose.alpha};
+}
+
+/// Paints as much of an evenly tinted patch as can be seen. `ink` is in texture coordinates.
+template <class Source>
+void paint_ink(const Source& source, Rect ink, const Pose& pose, Patch patch) {
+  Painter& painter = *active_painter();
+  if (painter.skips_transparent()) {
+    const Rect whole = patch.uv;
+    const Rect area = patch.area;
+    patch.uv = common_part(whole, ink);
+    if (is_empty(patch.uv)) return;
+    const double across = area.width() / whole.width();
+    const double down = area.height() / whole.height();
+    patch.area = {area.left + (patch.uv.left - whole.left) * across,
+                  area.top + (patch.uv.top - whole.top) * down,
+                  area.right + (patch.uv.right - whole.right) * across,
+                  area.bottom + (patch.uv.bottom - whole.bottom) * down};
+  }
+  painter.paint(source, placing(pose), patch);
 }
 
 /// Null when there is nothing to draw.
@@ -42,13 +60,11 @@ const AtlasRegion* frame_to_draw(Sprite sprite, double frame) {
 
 /// `origin` is the sprite's pixel that lands on the pose's position.
 void paint_frame(Sprite sprite, const AtlasRegion& image, Vec2 origin, const Pose& pose) {
-  Painter& painter = *active_painter();
-  const Transform place = placing(pose);
   const double width = sprite->width;
   const double height = sprite->height;
   // The columns `from` to `to` of the sprite, spread between `left` and `right`.
   const auto paint_columns = [&](double from, double to, double left, double right) {
-    painter.paint(image.page, place,
+    paint_ink(image.page, image.ink, pose,
                   {.area = {left - origin.x, -origin.y, right - origin.x, height - origin.y},
                    .uv = uv_of({from, 0, to, height}, {sprite->width, sprite->height}, image.uv),
                    .colors = all_corners(pose.tint),
@@ -91,7 +107,7 @@ void sprite_part(Sprite sprite, double frame, Rect part, const Pose& pose) {
   const AtlasRegion* image = frame_to_draw(sprite, frame);
   if (!image) return;
   if (const auto patch = patch_of(part, {sprite->width, sprite->height}, image->uv, pose)) {
-    active_painter()->paint(image->page, placing(pose), *patch);
+    paint_ink(image->page, image->ink, pose, *patch);
   }
 }
 
@@ -102,11 +118,10 @@ void surface(SurfaceId surface, const Pose& pose) {
 }
 
 void surface_part(SurfaceId surface, Rect part, const Pose& pose) {
-  Painter* painter = active_painter();
   const Canvas* canvas = graphics().state().find(surface);
-  if (!painter || !canvas) return;
+  if (!active_painter() || !canvas) return;
   if (const auto patch = patch_of(part, canvas->size(), whole_texture, pose)) {
-    painter->paint(*canvas, placing(pose), *patch);
+    paint_ink(*canvas, uv_of(canvas->ink(), canvas->size(), whole_texture), pose, *patch);
   }
 }
 

@@ -82,6 +82,12 @@ void Graphics::begin_frame(Size window) {
   if (!renderer->window || renderer->window->size() != window) {
     renderer->window.emplace(window, renderer->window_kind);
   }
+  if (renderer->rehearsal) {
+    renderer->rehearsal->run_next(renderer->painter.batch());
+  } else {
+    renderer->rehearsal.emplace(renderer->painter.programs(), renderer->atlas.first_page(),
+                                *state_->find(state_->game_surface), *renderer->window);
+  }
   state_->painter = &renderer->painter;
   state_->painter->batch().reset_draw_calls();
   begin_window();

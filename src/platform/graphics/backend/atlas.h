@@ -12,6 +12,7 @@
 struct AtlasRegion {
   GLuint page = 0;
   Rect uv;
+  Rect ink;  ///< The part of `uv` outside which all is transparent.
 };
 
 /// Packs pictures into a few large textures, so that drawing one after another is a single batch.
@@ -39,13 +40,12 @@ class Atlas {
   struct Page {
     GLuint texture = 0;
     Size size;
-    bool for_large = false;
     std::vector<Shelf> shelves;
 
     std::optional<Spot> reserve(Size wanted);
   };
 
-  void add_page(Size size, bool for_large);
+  void add_page(Size size);
 
   std::vector<Page> pages_;
 };

@@ -1,6 +1,9 @@
 #include "platform/graphics/backend/batch.h"
 
+#include <cmath>
 #include <cstddef>
+
+#include "platform/graphics/backend/ink.h"
 
 namespace {
 
@@ -53,6 +56,13 @@ void apply(Channels channels) {
   glColorMask(color, color, color, channels != Channels::color_only);
 }
 
+/// In whole pixels.
+Rect bounds_of(const Quad& quad) {
+  const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+  const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+  return {std::floor(left), std::floor(top), std::ceil(right), std::ceil(bottom)};
+}
+
 }  // namespace
 
 Batch::Batch()
@@ -78,6 +88,10 @@ Batch::~Batch() {
 }
 
 void Batch::add(const BatchState& state, const Quad& quad) {
+  const Rect covered = common_part(bounds_of(quad), state.target->area());
+  if (is_empty(covered)) return;
+  state.target->set_ink(around_both(state.target->ink(), covered));
+
   const bool reads_own_result = state.texture == state.target->texture();
   if (state != state_ || reads_own_result || quads_.size() == max_quads) {
     flush();
@@ -92,7 +106,16 @@ void Batch::clear(const Canvas& target, Channels channels, std::uint32_t color) 
   apply(channels);
   const auto channel = [color](int index) { return (color >> 8 * index & 0xFF) / 255.0F; };
   glClearColor(channel(0), channel(1), channel(2), channel(3));
+  const bool erases = channels != Channels::color_only && channel(3) == 0;
+  if (erases && channels == Channels::alpha_only) {
+    // Clearing some of the channels is as slow as drawing.
+    const Rect ink = target.ink();
+    glScissor(ink.left, ink.top, ink.width(), ink.height());
+    glEnable(GL_SCISSOR_TEST);
+  }
   glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  target.set_ink(erases ? Rect{} : target.area());
 }
 
 void Batch::flush() {

@@ -31,6 +31,10 @@ class Canvas {
   bool is_window() const { return kind_ == Kind::window || kind_ == Kind::hidden_window; }
   GLuint texture() const { return texture_; }
 
+  /// In pixels: outside this, all is transparent.
+  Rect ink() const { return is_opaque() ? area() : ink_; }
+  void set_ink(Rect ink) const { ink_ = ink; }
+
   /// Makes it what OpenGL draws into and reads from.
   void bind() const;
   Picture read() const;
@@ -38,6 +42,7 @@ class Canvas {
  private:
   Size size_;
   Kind kind_;
+  mutable Rect ink_;  ///< Changes as the pixels do, which a const canvas allows.
   GLuint texture_ = 0;
   GLuint framebuffer_ = 0;
 };

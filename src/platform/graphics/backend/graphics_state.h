@@ -5,6 +5,7 @@
 
 #include "platform/graphics/backend/fonts.h"
 #include "platform/graphics/backend/painter.h"
+#include "platform/graphics/backend/rehearsal.h"
 #include "platform/graphics/backend/sprite_frames.h"
 #include "platform/graphics/graphics.h"
 
@@ -17,6 +18,7 @@ struct Renderer {
   Painter painter;
   const Canvas::Kind window_kind;
   std::optional<Canvas> window;
+  std::optional<Rehearsal> rehearsal;
 };
 
 struct Graphics::State {

@@ -81,6 +81,10 @@ void Painter::clear(Color color, double alpha) {
   if (state.target) batch_.clear(*state.target, state.channels, packed(color, alpha));
 }
 
+bool Painter::skips_transparent() const {
+  return !state.shader && (state.blend == Blend::normal || state.blend == Blend::additive);
+}
+
 Program* Painter::edit(Shader shader) {
   batch_.flush();
   return programs_.find(shader);
@@ -104,8 +108,7 @@ BatchState Painter::batch_state(GLuint texture) const {
 }
 
 void Painter::add(const BatchState& how, const std::array<Vec2, 4>& corners, const Patch& patch) {
-  const bool fades_with_alpha = how.blend == Blend::normal || how.blend == Blend::additive;
-  if (!how.target || (fades_with_alpha && !state.shader && patch.alpha <= 0)) return;
+  if (!how.target || (skips_transparent() && patch.alpha <= 0)) return;
 
   const double nudge = how.smooth ? 0 : tie_break;
   const auto coordinate = [nudge](double value) {

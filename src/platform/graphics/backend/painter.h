@@ -49,11 +49,15 @@ class Painter {
   void paint(const Canvas& surface, const Transform& place, const Patch& patch);
   void clear(Color color, double alpha);
 
+  /// Whether a transparent pixel leaves the target as it is.
+  bool skips_transparent() const;
+
   /// The program, with nothing waiting to be drawn by it, so that its uniforms may change.
   Program* edit(Shader shader);
   /// Lets go of a surface that is about to be freed.
   void forget(const Canvas& surface);
 
+  Programs& programs() { return programs_; }
   Batch& batch() { return batch_; }
 
  private:

@@ -99,6 +99,13 @@ void Program::set(std::string_view name, const Canvas* surface) {
   second_surface_ = surface;
 }
 
+std::string_view Program::second_sampler() const {
+  for (const Uniform& uniform : uniforms_) {
+    if (uniform.type == GL_SAMPLER_2D && uniform.name != "u_texture") return uniform.name;
+  }
+  return {};
+}
+
 const Program::Uniform* Program::find(std::string_view name) const {
   const auto found = std::ranges::find(uniforms_, name, &Uniform::name);
   return found == uniforms_.end() ? nullptr : &*found;

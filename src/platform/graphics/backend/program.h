@@ -27,6 +27,8 @@ class Program {
   /// Has that sampler read `surface` rather than the picture being drawn.
   void set(std::string_view name, const Canvas* surface);
 
+  /// The name of the sampler besides `u_texture`; empty if it has none.
+  std::string_view second_sampler() const;
   const Canvas* second_surface() const { return second_surface_; }
   void forget(const Canvas& surface) {
     if (second_surface_ == &surface) second_surface_ = nullptr;

@@ -15,6 +15,7 @@ class Programs {
 
   /// Null for no shader.
   Program* find(Shader shader);
+  std::deque<Program>& of_game() { return of_game_; }
   /// Lets go of a surface that is about to be freed.
   void forget(const Canvas& surface);
 

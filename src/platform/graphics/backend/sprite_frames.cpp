@@ -1,5 +1,6 @@
 #include "platform/graphics/backend/sprite_frames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -10,7 +11,9 @@ namespace {
 std::vector<AtlasRegion> load_frames(Sprite sprite, const DataFolder& data, Atlas& atlas) {
   const Picture sheet = Picture::load_png(data.find(sprite->file));
   if (sheet.rgba.empty()) throw data.damaged(sprite->file, "it is not a picture");
-  const Size size{sprite->width, sprite->height};
+  // The sheet of a huge sprite is one row of cells, stored a whole number of times smaller.
+  const int texel = std::max(sprite->height / sheet.size.height, 1);
+  const Size size{std::max(sprite->width / texel, 1), sprite->height / texel};
   const int columns = sheet.size.width / size.width;
   const int rows = sheet.size.height / size.height;
 
