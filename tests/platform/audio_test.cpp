@@ -10,7 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/base/startup_error.h"
 #include "platform/storage/files.h"
-#include "support/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 
 namespace {
 
