@@ -27,10 +27,10 @@ TEST_F(Bones, HurtFromTheirEdgeToTheirTipAtEveryLength) {
       auto& left = Battle_MakeBoneLeft(bone);
       auto& right = Battle_MakeBoneRight(bone);
       run();
-      EXPECT_THAT(bottom, Covers(197, 375 - length, 203, 385));
-      EXPECT_THAT(top, Covers(197, 255, 203, 265 + length));
-      EXPECT_THAT(left, Covers(160, 277, 170 + length, 283));
-      EXPECT_THAT(right, Covers(470 - length, 277, 480, 283));
+      EXPECT_THAT(bottom, Covers(196, 375 - length, 204, 385));
+      EXPECT_THAT(top, Covers(196, 255, 204, 265 + length));
+      EXPECT_THAT(left, Covers(160, 276, 170 + length, 284));
+      EXPECT_THAT(right, Covers(470 - length, 276, 480, 284));
     }
   }
 }
@@ -39,10 +39,10 @@ TEST_F(Bones, PairsLeaveAnOpeningAndMoveAlongTheirEdges) {
   const auto [top, bottom] = Battle_MakeBoneTwoV({.x = 200, .y = 300, .speed = 4, .gap = 30});
   const auto [left, right] = Battle_MakeBoneTwoH({.x = 250, .y = 270, .speed = 2, .gap = 30});
   run();
-  EXPECT_THAT(*top, Covers(201, 255, 207, 280));
-  EXPECT_THAT(*bottom, Covers(201, 320, 207, 385));
-  EXPECT_THAT(*left, Covers(160, 269, 230, 275));
-  EXPECT_THAT(*right, Covers(270, 269, 480, 275));
+  EXPECT_THAT(*top, Covers(200, 255, 208, 280));
+  EXPECT_THAT(*bottom, Covers(200, 320, 208, 385));
+  EXPECT_THAT(*left, Covers(160, 268, 230, 276));
+  EXPECT_THAT(*right, Covers(270, 268, 480, 276));
 }
 
 TEST_F(Bones, KeepThePromiseOfTheirColourInEveryFrameOfContact) {
@@ -105,8 +105,8 @@ TEST_F(Bones, ARingTurnsItsBonesAndCanLeaveThemTheirOwnLength) {
       {.number = 4, .rot = 45, .x = 320, .y = 320, .size_x = 100, .size_y = 50, .length = 10});
   run(2);
   ASSERT_EQ(ring.bone.size(), 5U);
-  EXPECT_THAT(*ring.bone[0], Covers(317, 260, 323, 280));
-  EXPECT_THAT(*ring.bone[1], Covers(210, 317, 230, 323));
+  EXPECT_THAT(*ring.bone[0], Covers(316, 260, 324, 280));
+  EXPECT_THAT(*ring.bone[1], Covers(210, 316, 230, 324));
   EXPECT_EQ(ring.bone[4]->position(), ring.bone[0]->position());
 
   ring.bone[2].destroy();
@@ -159,7 +159,7 @@ TEST_F(Bones, ASolidTurnsAboutXThenYThenZ) {
                      .scale = {0, 100, 0},
                      .shape = SolidShape::double_pyramid});
   run();
-  EXPECT_THAT(*first<battle_bullet_bone>(), Covers(97, 120, 103, 180));
+  EXPECT_THAT(*first<battle_bullet_bone>(), Covers(96, 120, 104, 180));
 }
 
 TEST_F(Bones, AFlyingBoneGlidesWaitsBacksOffAndShoots) {
@@ -254,7 +254,7 @@ TEST_F(Walls, ARoundOneClosesInToItsGap) {
   EXPECT_EQ(frames_until_none<bone_box_round>(), 10);
   EXPECT_EQ(damage_in(16), 0);
   EXPECT_EQ(bone_count(), 21);
-  EXPECT_THAT(*ring.bone[0], Covers(350, 317, 740, 323));
+  EXPECT_THAT(*ring.bone[0], Covers(350, 316, 740, 324));
   run(21);
   EXPECT_EQ(ring.length, 0);
 
