@@ -72,6 +72,7 @@ std::unique_ptr<Mixer> Mixer::start(std::unique_ptr<Device> device, std::vector<
                     {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
   device->context = alcCreateContext(device->handle, attributes.data());
   if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
+  alListenerf(AL_GAIN, headroom);
   return std::unique_ptr<Mixer>(new Mixer(std::move(device)));
 }
 

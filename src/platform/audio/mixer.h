@@ -10,6 +10,8 @@
 class Mixer {
  public:
   static constexpr int rate = 44100;
+  /// The whole mix is turned down by this, so that loud moments seldom reach the limiter.
+  static constexpr float headroom = 0.7F;
 
   /// Null when there is no sound card.
   static std::unique_ptr<Mixer> open_sound_card();
