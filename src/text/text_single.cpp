@@ -11,7 +11,8 @@
 
 DEFINE_CLASS(text_single, sprite_image, scale_x, scale_y, angle, shadow, outline, shadow_x,
              shadow_y, alpha, alpha_text, alpha_shadow, alpha_outline, effect, rainbow, color, gui,
-             surface_target, _effect_shook);
+             surface_target, _offset_x, _offset_y, _offset_xx, _offset_yy, _offset_xxx, _offset_yyy,
+             _effect_shook);
 
 namespace {
 
@@ -23,7 +24,10 @@ constexpr double item_window_bottom = 95;
 /// An outline is one copy of the letter for each pixel, so a huge scale must not widen it further.
 constexpr double widest_outline = 16;
 
-Vec2 random_offset(double reach) { return {rng().real(-reach, reach), rng().real(-reach, reach)}; }
+void scatter(double& offset_x, double& offset_y, double reach) {
+  offset_x = rng().real(-reach, reach);
+  offset_y = rng().real(-reach, reach);
+}
 
 int outline_pixels(double scale) {
   return round_to_int(std::floor(std::min(scale, widest_outline)));
@@ -61,13 +65,15 @@ void text_single::on_draw_gui() {
 
 void text_single::shake() {
   switch (effect) {
-    case TextEffect::none: _offset = {}; return;
+    case TextEffect::none: _offset_x = _offset_y = 0; return;
     case TextEffect::jitter:
-      if (_effect_shook) _offset = random_offset(1);
+      if (_effect_shook) scatter(_offset_x, _offset_y, 1);
       break;
     case TextEffect::color_split:
       if (!_effect_shook) break;
-      for (Vec2* offset : {&_offset, &_offset_blue, &_offset_green}) *offset = random_offset(2);
+      scatter(_offset_x, _offset_y, 2);
+      scatter(_offset_xx, _offset_yy, 2);
+      scatter(_offset_xxx, _offset_yyy, 2);
       break;
     default: return;
   }
@@ -86,14 +92,14 @@ void text_single::cycle_hues() {
 void text_single::draw_glyph() const {
   const draw::Into target(surface_target);
   if (effect != TextEffect::color_split) {
-    draw_layers(position() + _offset, Color::white);
+    draw_layers(position() + Vec2{_offset_x, _offset_y}, Color::white);
     return;
   }
   // Where the three copies overlap, they add up to the full colour.
   const draw::Blending adding(Blend::additive);
-  draw_layers(position() + _offset_green, Color::green);
-  draw_layers(position() + _offset_blue, Color::blue);
-  draw_layers(position() + _offset, Color::red);
+  draw_layers(position() + Vec2{_offset_xxx, _offset_yyy}, Color::green);
+  draw_layers(position() + Vec2{_offset_xx, _offset_yy}, Color::blue);
+  draw_layers(position() + Vec2{_offset_x, _offset_y}, Color::red);
 }
 
 void text_single::draw_layers(Vec2 at, Color filter) const {

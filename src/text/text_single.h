@@ -37,9 +37,9 @@ class text_single : public Instance {
   bool gui = true;
   SurfaceId surface_target = SurfaceId::none;
 
-  Vec2 _offset;  ///< The jitter; that of the red copy in a colour split.
-  Vec2 _offset_blue;
-  Vec2 _offset_green;
+  double _offset_x = 0, _offset_y = 0;      ///< The jitter; that of the red copy in a colour split.
+  double _offset_xx = 0, _offset_yy = 0;    ///< Of the blue copy.
+  double _offset_xxx = 0, _offset_yyy = 0;  ///< Of the green copy.
   bool _effect_shook = false;
 
   void on_create() override;

@@ -7,14 +7,15 @@ using Glyph = TextTest;
 
 TEST_F(Glyph, JitterHoldsForTwoFrames) {
   const auto glyph = type("{effect 0}a")->_list_inst[0];
-  EXPECT_EQ(glyph->_offset, Vec2{});
+  const auto offset = [&] { return Vec2{glyph->_offset_x, glyph->_offset_y}; };
+  EXPECT_EQ(offset(), Vec2{});
   for (int pair = 0; pair < 10; ++pair) {
-    const Vec2 before = glyph->_offset;
+    const Vec2 before = offset();
     run();
-    const Vec2 shaken = glyph->_offset;
+    const Vec2 shaken = offset();
     run();
     EXPECT_NE(shaken, before);
-    EXPECT_EQ(glyph->_offset, shaken);
+    EXPECT_EQ(offset(), shaken);
     EXPECT_TRUE((Rect{-1, -1, 1, 1}.contains(shaken)));
   }
 }
