@@ -223,6 +223,26 @@ TEST_F(GraphicsTest, AnAlphaMaskClipsWhatWasDrawnIntoASurface) {
   EXPECT_EQ(graphics().read_surface(game_surface()).alpha_at(0, 0), 255);
 }
 
+TEST_F(GraphicsTest, SkippingTheBlankPartOfASurfaceNeverShows) {
+  const Surface paper(game);
+  const auto shown = [&](Blend blend, const std::function<void()>& change) {
+    const Picture picture = drawn([&] {
+      draw::clear(Color::blue, 1);
+      {
+        const draw::Into into(paper);
+        change();
+      }
+      const draw::Blending blending(blend);
+      draw::surface(paper, {.x = 5, .scale_x = -1});
+    });
+    return rows_of(picture, 5)[0];
+  };
+  EXPECT_EQ(shown(Blend::normal, [] { draw::rectangle({1, 0, 2, 1}, Color::red); }), "BBBRB");
+  EXPECT_EQ(shown(Blend::normal, [] { draw::rectangle({3, 0, 4, 1}, Color::green); }), "BGBRB");
+  EXPECT_EQ(shown(Blend::off, [] {}), ".G.R.");
+  EXPECT_EQ(shown(Blend::normal, [] { draw::clear(Color::white, 1); }), "WWWWW");
+}
+
 TEST_F(GraphicsTest, TheViewZoomsAndTurnsAlsoOnACopyOfTheScreen) {
   scene().view() = {.x = 100, .y = 100, .width = 8, .height = 8, .angle = 90};
   const Surface copy(game);

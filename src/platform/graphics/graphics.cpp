@@ -90,8 +90,7 @@ void Graphics::begin_frame(Size window) {
   }
   state_->painter = &renderer->painter;
   state_->painter->batch().reset_draw_calls();
-  begin_window();
-  state_->painter->clear(Color::black, 1);
+  state_->painter->state = {};
 }
 
 void Graphics::begin_room(Rect view, double angle, Color background) {
@@ -104,14 +103,15 @@ void Graphics::begin_room(Rect view, double angle, Color background) {
 }
 
 void Graphics::begin_window() {
-  if (state_->painter) state_->painter->state = {.target = &*state_->renderer->window};
+  if (!state_->painter) return;
+  state_->painter->state = {.target = &*state_->renderer->window};
+  state_->painter->clear(Color::black, 1);
 }
 
 void Graphics::begin_gui(const GuiMapping& gui) {
-  begin_window();
   state_->gui = Transform::placing(gui.origin, {gui.scale, gui.scale});
   if (!state_->painter) return;
-  state_->painter->state.to_target = state_->gui;
+  state_->painter->state = {.target = &*state_->renderer->window, .to_target = state_->gui};
   state_->painter->batch().flush();
   state_->draw_calls_before_gui = draw_calls();
 }

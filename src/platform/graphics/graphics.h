@@ -18,11 +18,11 @@ class Graphics {
   Graphics(const AssetCatalog& assets, const std::string& data_folder, Size game_size, bool video);
   ~Graphics();
 
-  /// Starts a frame on a black window of that many pixels.
+  /// Starts a frame for a window of that many pixels. At first only surfaces can be drawn into.
   void begin_frame(Size window);
   /// Clears the game surface and draws into it, showing `view` turned by `angle` about its centre.
   void begin_room(Rect view, double angle, Color background);
-  /// Draws onto the window, in its pixels.
+  /// Clears the window to black and draws onto it, in its pixels.
   void begin_window();
   /// Draws onto the window, in GUI pixels.
   void begin_gui(const GuiMapping& gui);

@@ -1,6 +1,7 @@
 #include "platform/graphics/backend/atlas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/graphics/backend/canvas.h"
 #include "platform/graphics/backend/ink.h"
@@ -11,28 +12,23 @@ constexpr int page_side = 2048;
 /// A larger picture gets a page of just its size, since on a shared one it would leave wide gaps.
 constexpr int largest_shared_area = 256 * 256;
 
-/// The part with its outermost pixels repeated all round, so that a sample which strays over the
-/// edge never shows a neighbour.
-Picture with_margin(const Picture& picture, Size size, int left, int top) {
-  constexpr int step = Picture::bytes_per_pixel;
-  Picture padded = Picture::blank({size.width + 2, size.height + 2});
-  for (int y = 0; y < padded.size.height; ++y) {
-    const std::uint8_t* row = picture.pixel(left, top + std::clamp(y - 1, 0, size.height - 1));
-    const std::uint8_t* row_end = row + size.width * step;
-    std::uint8_t* out = std::copy_n(row, step, padded.pixel(0, y));
-    out = std::copy(row, row_end, out);
-    std::copy(row_end - step, row_end, out);
-  }
-  return padded;
-}
+/// A rectangle of a picture's pixels.
+struct Part {
+  const Picture& picture;
+  int left;
+  int top;
+  Size size;
 
-/// In pixels.
-Rect ink_of(const Picture& picture) {
-  const auto is_clear = [&](int x, int y) { return picture.pixel(x, y)[3] == 0; };
+  const std::uint8_t* pixel(int x, int y) const { return picture.pixel(left + x, top + y); }
+};
+
+/// In the part's pixels.
+Rect ink_of(const Part& part) {
+  const auto is_clear = [&](int x, int y) { return part.pixel(x, y)[3] == 0; };
   Rect ink;
-  for (int y = 0; y < picture.size.height; ++y) {
+  for (int y = 0; y < part.size.height; ++y) {
     int left = 0;
-    int right = picture.size.width;
+    int right = part.size.width;
     while (left < right && is_clear(left, y)) ++left;
     while (left < right && is_clear(right - 1, y)) --right;
     ink = around_both(ink, Rect::sized(left, y, right - left, 1));
@@ -40,10 +36,23 @@ Rect ink_of(const Picture& picture) {
   return ink;
 }
 
-void upload(GLuint texture, int x, int y, const Picture& picture) {
+/// Puts the part's top-left pixel at (x, y) and repeats its outermost pixels all round, so that a
+/// sample which strays over the edge never shows a neighbour.
+void upload_with_margin(GLuint texture, int x, int y, const Part& part) {
+  struct Band {
+    int from, to, length;
+  };
+  const auto bands = [](int side) {
+    return std::array<Band, 3>{{{0, -1, 1}, {0, 0, side}, {side - 1, side, 1}}};
+  };
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.size.width, picture.size.height, GL_RGBA,
-                  GL_UNSIGNED_BYTE, picture.rgba.data());
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, part.picture.size.width);
+  for (const Band rows : bands(part.size.height)) {
+    for (const Band columns : bands(part.size.width)) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, x + columns.to, y + rows.to, columns.length, rows.length,
+                      GL_RGBA, GL_UNSIGNED_BYTE, part.pixel(columns.from, rows.from));
+    }
+  }
 }
 
 }  // namespace
@@ -55,23 +64,25 @@ Atlas::~Atlas() {
 }
 
 AtlasRegion Atlas::add(const Picture& picture, Size size, int left, int top) {
-  const Picture padded = with_margin(picture, size, left, top);
+  const Part part{picture, left, top, size};
+  const Size padded{size.width + 2, size.height + 2};
   // One row more than the picture needs, for the white texel.
-  const Size alone{padded.size.width, padded.size.height + 1};
+  const Size alone{padded.width, padded.height + 1};
   const bool shares = size.width * size.height <= largest_shared_area &&
                       std::max(alone.width, alone.height) <= page_side;
   for (std::size_t index = shares ? 0 : pages_.size();; ++index) {
     if (index == pages_.size()) add_page(shares ? Size{page_side, page_side} : alone);
     Page& page = pages_[index];
-    if (const auto spot = page.reserve(padded.size)) {
-      upload(page.texture, spot->x, spot->y, padded);
-      const auto uv_of = [&](Rect part) {
+    if (const auto spot = page.reserve(padded)) {
+      const int x = spot->x + 1;
+      const int y = spot->y + 1;
+      upload_with_margin(page.texture, x, y, part);
+      const auto uv_of = [&](Rect area) {
         const auto [across, down] = page.size;
-        return Rect{(spot->x + part.left) / across, (spot->y + part.top) / down,
-                    (spot->x + part.right) / across, (spot->y + part.bottom) / down};
+        return Rect{(x + area.left) / across, (y + area.top) / down, (x + area.right) / across,
+                    (y + area.bottom) / down};
       };
-      return {page.texture, uv_of(Rect::sized(1, 1, size.width, size.height)),
-              uv_of(ink_of(padded))};
+      return {page.texture, uv_of(Rect::sized(0, 0, size.width, size.height)), uv_of(ink_of(part))};
     }
   }
 }
@@ -79,7 +90,8 @@ AtlasRegion Atlas::add(const Picture& picture, Size size, int left, int top) {
 void Atlas::add_page(Size size) {
   const Shelf white_texel{.next = {1, 0}, .height = 1};
   pages_.push_back({make_texture(size, GL_RGBA8), size, {white_texel}});
-  upload(pages_.back().texture, 0, 0, Picture{{1, 1}, {255, 255, 255, 255}});
+  constexpr std::uint32_t white = 0xFFFFFFFF;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &white);
 }
 
 std::optional<Atlas::Spot> Atlas::Page::reserve(Size wanted) {
