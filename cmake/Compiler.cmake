@@ -11,9 +11,15 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
+# The code is kept free of warnings under Debian 12's compiler. What another one newly finds is
+# shown, but must not keep a player from the game.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION MATCHES "^12\\.")
+  set(warnings_are_errors -Werror)
+endif()
+
 # Designated initialisers leave out what keeps its default. Contraction is off so that a recorded
 # run gives the same numbers on every processor.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+add_compile_options(-Wall -Wextra -Wpedantic ${warnings_are_errors} -Wno-missing-field-initializers
                     -ffp-contract=off)
 
 if(VELLHAVEN_SANITIZE)

@@ -65,10 +65,10 @@ void paint_frame(Sprite sprite, const AtlasRegion& image, Vec2 origin, const Pos
   // The columns `from` to `to` of the sprite, spread between `left` and `right`.
   const auto paint_columns = [&](double from, double to, double left, double right) {
     paint_ink(image.page, image.ink, pose,
-                  {.area = {left - origin.x, -origin.y, right - origin.x, height - origin.y},
-                   .uv = uv_of({from, 0, to, height}, {sprite->width, sprite->height}, image.uv),
-                   .colors = all_corners(pose.tint),
-                   .alpha = pose.alpha});
+              {.area = {left - origin.x, -origin.y, right - origin.x, height - origin.y},
+               .uv = uv_of({from, 0, to, height}, {sprite->width, sprite->height}, image.uv),
+               .colors = all_corners(pose.tint),
+               .alpha = pose.alpha});
   };
   if (sprite->cap == 0) return paint_columns(0, width, 0, width);
 
