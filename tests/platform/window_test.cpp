@@ -106,8 +106,3 @@ TEST(FramePacerTest, DoesNotRaceAfterAStall) {
 }
 
 }  // namespace
-
-#ifdef __SANITIZE_ADDRESS__
-// Mesa keeps a few blocks for good. Were its driver unloaded, they would be reported as leaks.
-extern "C" int dlclose(void*) noexcept { return 0; }
-#endif
