@@ -14,21 +14,7 @@
 
 namespace {
 
-class EarlyTurns : public QuibFight {
- protected:
-  /// Stops with the turn's first bubble up.
-  void prepare_turn(int number) {
-    open_menu_before_turn(number);
-    Battle_SetState(BattleState::preparation);
-  }
-  void start_turn(int number) {
-    prepare_turn(number);
-    confirm_until([] { return time() > 0; });
-  }
-  void run_to(int frame) { run(frame - time()); }
-
-  static int time() { return the<battle_turn>().time; }
-};
+using EarlyTurns = QuibFight;
 
 struct Ending {
   int turn;

@@ -27,6 +27,22 @@ class QuibFight : public GameTest {
     run_until([] { return Battle_GetState() == BattleState::menu; });
   }
 
+  /// Stops with the turn's first bubble up.
+  void prepare_turn(int number) {
+    open_menu_before_turn(number);
+    Battle_SetState(BattleState::preparation);
+  }
+
+  /// Reads the turn's lines, and stops in its first counted frame.
+  void start_turn(int number) {
+    prepare_turn(number);
+    confirm_until([] { return time() > 0; });
+  }
+
+  void run_to(int frame) { run(frame - time()); }
+
+  static int time() { return the<battle_turn>().time; }
+
   /// Pages through texts until the condition holds.
   void confirm_until(const std::function<bool()>& done) {
     bool down = false;

@@ -11,6 +11,12 @@ void slide_in(Instance& instance, const Tween& slide) {
   Anim_Create(instance, &Instance::y, slide);
 }
 
+namespace {
+
+constexpr double burst_sink_frames = 20;
+
+}  // namespace
+
 void burst_from_floor(const FloorBurst& burst) {
   for (int i = -6; i <= 6; ++i) {
     auto& bone = Battle_MakeBoneBottom({.x = 320.0 + 11 * i,
@@ -18,11 +24,16 @@ void burst_from_floor(const FloorBurst& burst) {
                                         .auto_destroy = burst.auto_destroy,
                                         .duration = burst.duration});
     bone.y += burst.length + 20;
-    const double frames = burst.rise_frames;
     const double delay = burst.delay + 2 * std::abs(i);
-    tween_through(bone, &Instance::y,
-                  {{.curve = quad_out, .to = bone.y - burst.rise, .frames = frames, .delay = delay},
-                   {.curve = quad_in, .to = bone.y, .frames = 20, .delay = delay + frames}});
+    Anim_Create(
+        bone, &Instance::y,
+        {.curve = quad_out, .change = -burst.rise, .frames = burst.rise_frames, .delay = delay});
+    // This one also sets off from the lowered place, so the bone drops out of sight at once.
+    Anim_Create(bone, &Instance::y,
+                {.curve = quad_in,
+                 .change = burst.rise,
+                 .frames = burst_sink_frames,
+                 .delay = delay + burst.rise_frames});
   }
 }
 

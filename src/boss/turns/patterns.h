@@ -42,7 +42,8 @@ struct FloorBurst {
   int duration = -1;
 };
 
-/// Thirteen bones shoot up across the floor, the middle one first, and sink back.
+/// Thirteen bones shoot up across the floor, the middle one first. As each reaches its height it
+/// drops back to where it was made, out of sight, and sinks on by as much as it rose.
 void burst_from_floor(const FloorBurst& burst);
 
 /// From unseen to opaque.
