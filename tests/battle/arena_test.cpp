@@ -2,6 +2,7 @@
 #include "battle/arena/battle_board_cover_shapes.h"
 #include "battle/arena/battle_board_extra_roundrect.h"
 #include "battle/bullets/battle_bullet_test.h"
+#include "battle/overlays/battle_fader.h"
 #include "core/globals.h"
 #include "core/screen/camera.h"
 #include "core/tween/tween.h"
@@ -221,6 +222,25 @@ TEST_F(ArenaPictureTest, HolesShowWhatIsBehindThemHoweverTheViewIsTurned) {
   destroy_all<arena_cover>();
   run();
   EXPECT_THAT(shown_at({{250, 300}, {320, 320}}), ElementsAre(black, black));
+}
+
+TEST_F(ArenaPictureTest, TheFaderCoversTheViewWhileTheCameraShakes) {
+  auto& sheet = the<battle_fader>();
+  sheet.depth = -9999;
+  sheet.color = Color::blue;
+  sheet.alpha = 1;
+  Camera_Shake(CameraShake::rumble(8));
+  bool has_shaken = false;
+  for (int frame = 0; frame < 8; ++frame) {
+    run();
+    has_shaken = has_shaken || scene().view().x != 0 || scene().view().y != 0;
+    const Picture screen = graphics().read_surface(game_surface());
+    for (const auto [x, y] : {Vec2{0, 0}, Vec2{639, 0}, Vec2{0, 479}, Vec2{639, 479}}) {
+      EXPECT_EQ(screen.color_at(round_to_int(x), round_to_int(y)), Color::blue)
+          << x << ", " << y << " in frame " << frame;
+    }
+  }
+  EXPECT_TRUE(has_shaken);
 }
 
 }  // namespace

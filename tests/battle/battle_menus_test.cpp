@@ -1,3 +1,4 @@
+#include "assets/sounds.h"
 #include "battle/controller/battle.h"
 #include "battle/fight/battle_menu_fight_knife.h"
 #include "battle/overlays/battle_damage.h"
@@ -32,6 +33,17 @@ class BattleMenus : public SparringTest {
     return letters;
   }
 
+  /// Holds the keys down together for one frame, and answers how many cursor sounds it made.
+  int press_together(std::initializer_list<Key> keys) {
+    for (const Key key : keys) hold(key);
+    run();
+    for (const Key key : keys) release(key);
+    const int sounds = audio().voice_count(snd_menu_switch);
+    audio().stop(snd_menu_switch);
+    run();
+    return sounds;
+  }
+
   static void fill_pockets() {
     for (int count = 0; count < 5; ++count) Item_Add(class_of<item_kro>);
     for (int count = 0; count < 3; ++count) Item_Add(class_of<item_stick>);
@@ -62,6 +74,49 @@ TEST_F(BattleMenus, TheCommandIsThatOfTheButtonInTheChosenPosition) {
   EXPECT_EQ(Battle_GetMenu(), BattleMenu::fight_target);
   EXPECT_EQ(the<battle_button_fight>().image_frame, 1);
   EXPECT_EQ(the<battle_button_item>().image_frame, 0);
+}
+
+TEST_F(BattleMenus, EveryArrowPressedInOneFrameMovesTheCursorButInTheItemList) {
+  struct Choice {
+    bool (*set)(int, Notify);
+    int (*get)();
+  };
+  constexpr Choice button{Battle_SetMenuChoiceButton, Battle_GetMenuChoiceButton};
+  constexpr Choice target{Battle_SetMenuChoiceEnemy, Battle_GetMenuChoiceEnemy};
+  constexpr Choice action{Battle_SetMenuChoiceAction, Battle_GetMenuChoiceAction};
+  constexpr Choice item{Battle_SetMenuChoiceItem, Battle_GetMenuChoiceItem};
+  constexpr Choice mercy{Battle_SetMenuChoiceMercy, Battle_GetMenuChoiceMercy};
+  using enum Key;
+  const struct {
+    BattleMenu menu;
+    Choice choice;
+    int from;
+    std::initializer_list<Key> keys;
+    int to, sounds;
+  } cases[] = {
+      {BattleMenu::buttons, button, 0, {left, right}, 0, 2},
+      {BattleMenu::buttons, button, 2, {right, left}, 2, 2},
+      {BattleMenu::fight_target, target, 0, {up, down}, 1, 1},
+      {BattleMenu::act_target, target, 1, {up, down}, 1, 2},
+      {BattleMenu::act_options, action, 0, {up, down}, 2, 1},
+      {BattleMenu::act_options, action, 2, {left, right}, 3, 1},
+      {BattleMenu::act_options, action, 3, {up, down, left, right}, 3, 4},
+      {BattleMenu::act_options, action, 4, {left, right}, 4, 0},
+      {BattleMenu::mercy, mercy, 0, {up, down}, 1, 1},
+      {BattleMenu::mercy, mercy, 1, {up, down}, 1, 2},
+      {BattleMenu::item, item, 0, {up, down}, 0, 0},
+      {BattleMenu::item, item, 3, {up, down}, 2, 1},
+      {BattleMenu::item, item, 3, {down, z}, 4, 1},
+  };
+  Battle_SetEnemy(class_of<sparring_partner>, 2);
+  fill_pockets();
+  for (const auto& [menu, choice, from, keys, to, sounds] : cases) {
+    Battle_SetMenu(menu);
+    ASSERT_TRUE(choice.set(from, Notify::nobody));
+    EXPECT_EQ(press_together(keys), sounds) << static_cast<int>(menu) << " from " << from;
+    EXPECT_EQ(choice.get(), to) << static_cast<int>(menu) << " from " << from;
+    EXPECT_EQ(Battle_GetMenu(), menu);
+  }
 }
 
 TEST_F(BattleMenus, TheSoulPointsAtTheTargetAndRightsItselfOnCancel) {

@@ -103,4 +103,27 @@ TEST_F(GameOverTest, APictureTurnsToDustAndLeavesNothingBehind) {
   }
 }
 
+/// Fills the room, at the depth of the boss's backdrop.
+class backdrop_stand_in : public Instance {
+  INSTANCE_CLASS(backdrop_stand_in, Instance);
+
+  void on_create() override { depth = -110; }
+  void on_draw() override { draw::rectangle({-100, -100, 740, 580}, Color::red); }
+};
+DEFINE_CLASS(backdrop_stand_in);
+
+TEST_F(GameOverTest, APictureTurningToDustStandsInFrontOfTheBackdrop) {
+  launch(Video::offscreen);
+  begin_turn();
+  create<backdrop_stand_in>();
+  auto& effect = create<battle_death_particle>(200, 100);
+  effect.sprite = spr_pixel;
+  effect.scale_x = 20;
+  effect.scale_y = 100;
+  run(4);
+  const Picture screen = graphics().read_surface(game_surface());
+  EXPECT_EQ(screen.color_at(210, 180), Color::white);
+  EXPECT_EQ(screen.color_at(230, 180), Color::red);
+}
+
 }  // namespace

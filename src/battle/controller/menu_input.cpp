@@ -1,5 +1,7 @@
 #include "battle/controller/menu_input.h"
 
+#include <cstdlib>
+
 #include "assets/sounds.h"
 #include "battle/controller/battle.h"
 #include "battle/controller/fight_sequence.h"
@@ -15,7 +17,16 @@ namespace {
 
 using enum InputAction;
 
-/// -1, 1, or 0 when neither was pressed. `back` wins.
+/// An arrow and the step by which it moves a choice.
+struct Move {
+  InputAction key;
+  int step;
+};
+
+constexpr Move up_and_down[] = {{up, -1}, {down, 1}};
+constexpr Move left_and_right[] = {{left, -1}, {right, 1}};
+
+/// -1, 1, or 0 when neither was pressed. `back` wins, for a list that moves once a frame at most.
 int pressed_step(InputAction back, InputAction forth) {
   if (Input_IsPressed(back)) return -1;
   return Input_IsPressed(forth) ? 1 : 0;
@@ -23,9 +34,17 @@ int pressed_step(InputAction back, InputAction forth) {
 
 /// Moves a choice by `step`, unless that would leave the list.
 void move_choice(bool (*set)(int, Notify), int choice, int step, int count) {
-  if (step == 0 || !is_index(choice + step, count)) return;
+  if (!is_index(choice + step, count)) return;
   audio().play(snd_menu_switch);
   set(choice + step, Notify::enemies);
+}
+
+/// Every arrow pressed in this frame moves the choice in its turn, so two opposite ones may take
+/// it there and back, each with its sound.
+void move_list_choice(bool (*set)(int, Notify), int (*get)(), int count) {
+  for (const auto [key, step] : up_and_down) {
+    if (Input_IsPressed(key)) move_choice(set, get(), step, count);
+  }
 }
 
 void back_to_buttons() {
@@ -66,7 +85,8 @@ void open_chosen_command() {
 }
 
 void run_buttons() {
-  if (const int step = pressed_step(left, right)) {
+  for (const auto [key, step] : left_and_right) {
+    if (!Input_IsPressed(key)) continue;
     audio().play(snd_menu_switch);
     Battle_SetMenuChoiceButton((Battle_GetMenuChoiceButton() + step + button_slot_count) %
                                button_slot_count);
@@ -75,8 +95,7 @@ void run_buttons() {
 }
 
 void run_targets(BattleMenu next) {
-  move_choice(Battle_SetMenuChoiceEnemy, Battle_GetMenuChoiceEnemy(), pressed_step(up, down),
-              Battle_GetEnemyNumber());
+  move_list_choice(Battle_SetMenuChoiceEnemy, Battle_GetMenuChoiceEnemy, Battle_GetEnemyNumber());
   point_cursor_at_row(Battle_GetMenuChoiceEnemy());
 
   if (Input_IsPressed(cancel)) back_to_buttons();
@@ -86,13 +105,21 @@ void run_targets(BattleMenu next) {
   }
 }
 
+/// Up and down go from row to row; left and right stay within the row.
+bool keeps_to_grid(int option, int step) {
+  return std::abs(step) == box_column_count ||
+         is_index(option % box_column_count + step, box_column_count);
+}
+
 void run_actions(const battle& controller) {
   const int& option = controller._menu_choice_action;
   const int count = Battle_GetEnemyActionNumber(chosen_enemy_slot());
-  move_choice(Battle_SetMenuChoiceAction, option, box_column_count * pressed_step(up, down), count);
-  const int sideways = pressed_step(left, right);
-  if (is_index(option % box_column_count + sideways, box_column_count)) {
-    move_choice(Battle_SetMenuChoiceAction, option, sideways, count);
+  constexpr Move moves[] = {
+      {up, -box_column_count}, {down, box_column_count}, {left, -1}, {right, 1}};
+  for (const auto [key, step] : moves) {
+    if (Input_IsPressed(key) && keeps_to_grid(option, step)) {
+      move_choice(Battle_SetMenuChoiceAction, option, step, count);
+    }
   }
   point_cursor_at_cell(option / box_column_count, BoxColumn{option % box_column_count});
 
@@ -116,8 +143,7 @@ void run_items(battle& controller) {
 }
 
 void run_mercy() {
-  move_choice(Battle_SetMenuChoiceMercy, Battle_GetMenuChoiceMercy(), pressed_step(up, down),
-              mercy_line_count());
+  move_list_choice(Battle_SetMenuChoiceMercy, Battle_GetMenuChoiceMercy, mercy_line_count());
   point_cursor_at_row(Battle_GetMenuChoiceMercy());
   cancel_or_confirm_command();
 }

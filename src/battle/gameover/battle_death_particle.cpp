@@ -14,6 +14,8 @@ namespace {
 constexpr int grain = 2;  ///< The side of a speck, and the step from one to the next.
 constexpr int rows_a_frame = 4;
 constexpr double dust_depth = -200;
+/// Just behind its own dust, where an enemy stands: in front of the backdrop of any battle.
+constexpr double picture_depth = dust_depth + 1;
 
 constexpr ParticleType dust{
     .size = grain,
@@ -28,6 +30,11 @@ constexpr ParticleType dust{
 };
 
 }  // namespace
+
+void battle_death_particle::on_create() {
+  depth = picture_depth;
+  set_alarm(begin, 1);
+}
 
 void battle_death_particle::on_alarm(int /*alarm*/) {
   if (!sprite) return destroy();

@@ -19,7 +19,7 @@ class battle_death_particle : public Instance {
   double scale_y = 1;
   double _line = 0;  ///< What lies above this row of the room is dust already.
 
-  void on_create() override { set_alarm(begin, 1); }
+  void on_create() override;
   void on_alarm(int alarm) override;
   void on_step() override;
   void on_draw() override;

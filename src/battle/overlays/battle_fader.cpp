@@ -1,16 +1,18 @@
 #include "battle/overlays/battle_fader.h"
 
-#include "core/screen/game_area.h"
 #include "core/tween/tween.h"
 #include "platform/scene/instances.h"
+#include "platform/scene/scene.h"
 
 DEFINE_CLASS(battle_fader, color, alpha);
 
 void battle_fader::on_create() { depth = -400; }
 
 void battle_fader::on_draw() {
-  if (alpha > 0)
-    draw::rectangle(Rect::sized(0, y, game_size.width, game_size.height), color, alpha);
+  if (alpha <= 0) return;
+  // The view, not the room's first screen, so that a shaking camera shows no unlit edge.
+  const Rect seen = scene().view().bounds();
+  draw::rectangle(Rect::sized(seen.left, seen.top + y, seen.width(), seen.height()), color, alpha);
 }
 
 bool Battle_FadeFader(double alpha, double frames) {

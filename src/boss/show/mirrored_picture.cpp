@@ -4,17 +4,6 @@
 
 namespace {
 
-/// The upright rectangle round all that the view shows.
-Rect visible_area() {
-  const View& view = scene().view();
-  const Vec2 center{view.x + view.width / 2, view.y + view.height / 2};
-  const double along = std::abs(cos_degrees(view.angle));
-  const double across = std::abs(sin_degrees(view.angle));
-  const Vec2 reach{(view.width * along + view.height * across) / 2,
-                   (view.width * across + view.height * along) / 2};
-  return Rect::between(center - reach, center + reach);
-}
-
 /// A row or column of copies, each the mirror image of its neighbours. Copy 0 is the picture.
 struct Tiling {
   double origin;  ///< Where the picture's origin lies.
@@ -37,7 +26,7 @@ struct Tiling {
 void draw_mirrored(Sprite picture, double frame, const Pose& pose, Mirroring mirroring) {
   if (mirroring == Mirroring::none) return draw::sprite(picture, frame, pose);
 
-  const Rect seen = visible_area();
+  const Rect seen = scene().view().bounds();
   const Tiling columns{pose.x, pose.x - picture->origin_x * pose.scale_x,
                        picture->width * pose.scale_x};
   const Tiling rows{pose.y, pose.y - picture->origin_y * pose.scale_y,

@@ -194,9 +194,12 @@ void Audio::stop(SoundTarget target) {
 void Audio::pause(SoundTarget target) { state_->set_paused(target, true); }
 void Audio::resume(SoundTarget target) { state_->set_paused(target, false); }
 
-bool Audio::is_playing(SoundTarget target) const {
-  return std::ranges::any_of(
-      state_->voices, [&](const PlayingVoice& voice) { return state_->belongs_to(voice, target); });
+bool Audio::is_playing(SoundTarget target) const { return voice_count(target) > 0; }
+
+int Audio::voice_count(SoundTarget target) const {
+  return static_cast<int>(std::ranges::count_if(state_->voices, [&](const PlayingVoice& voice) {
+    return state_->belongs_to(voice, target);
+  }));
 }
 
 bool Audio::is_paused(SoundTarget target) const {

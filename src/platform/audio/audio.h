@@ -41,6 +41,7 @@ class Audio {
   void resume(SoundTarget target);
   /// A paused voice counts as playing.
   bool is_playing(SoundTarget target) const;
+  int voice_count(SoundTarget target) const;
   bool is_paused(SoundTarget target) const;
 
   /// A voice is heard at its own gain times its sound's, which also holds for later voices.

@@ -1,6 +1,15 @@
 #include "platform/scene/view.h"
 
 #include <algorithm>
+#include <cmath>
+
+Rect View::bounds() const {
+  const Vec2 center{x + width / 2, y + height / 2};
+  const double along = std::abs(cos_degrees(angle));
+  const double across = std::abs(sin_degrees(angle));
+  const Vec2 reach{(width * along + height * across) / 2, (width * across + height * along) / 2};
+  return Rect::between(center - reach, center + reach);
+}
 
 void View::follow_target(Size room) {
   const Instance* followed = target.get();

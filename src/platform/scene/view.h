@@ -15,6 +15,8 @@ struct View {
   Ref<Instance> target;
 
   Rect area() const { return Rect::sized(x, y, width, height); }
+  /// The upright rectangle round all that the view shows, turned or not.
+  Rect bounds() const;
   void follow_target(Size room);
   /// The room position shown at a point of a game area of that size.
   Vec2 to_room(Vec2 point, Size game_area) const;
