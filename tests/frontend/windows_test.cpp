@@ -55,6 +55,31 @@ class Windows : public GameTest {
     for (const text_typer& typer : all<text_typer>()) edge = std::max(edge, typer.x + typer.width);
     return edge;
   }
+  /// No two glyphs of different texts on one row come closer than `gap`, shadows included.
+  static void expect_texts_apart(double gap) {
+    struct Box {
+      const text_typer* typer;
+      std::string letter;
+      Rect box;
+    };
+    std::vector<Box> boxes;
+    for (const text_typer& typer : all<text_typer>()) {
+      for (const auto& glyph : typer._list_inst) {
+        const double width = text_width(glyph->font, glyph->text) + glyph->shadow_x;
+        const double height = text_height(glyph->font, glyph->text);
+        boxes.push_back({&typer, glyph->text,
+                         Rect::sized(glyph->x, glyph->y, width * glyph->scale_x,
+                                     height * glyph->scale_y)});
+      }
+    }
+    for (const Box& left : boxes) {
+      for (const Box& right : boxes) {
+        const bool same_row = left.box.top < right.box.bottom && right.box.top < left.box.bottom;
+        if (left.typer == right.typer || !same_row || left.box.left > right.box.left) continue;
+        EXPECT_GE(right.box.left - left.box.right, gap) << left.letter << " and " << right.letter;
+      }
+    }
+  }
   void finish_typing() {
     run_until([] { return the<ui_dialog>()._inst->_paused; }, 300);
   }
@@ -133,21 +158,27 @@ TEST_F(Windows, HammeringConfirmUsesOneItemInEitherMenu) {
 
 TEST_F(Windows, TheStatPanelHoldsItsLongestNumbers) {
   const struct {
-    int lv, kills;
+    int lv, kills, gold;
     const char* ending;
-  } cases[] = {{19, 0, "NEXT:222729"}, {20, 104, "NEXT:N/AKILLS:104"}};
+  } cases[] = {{19, 0, 0, "NEXT:222729"},
+               {20, 104, 0, "NEXT:N/AKILLS:104"},
+               {1, 1, 99999, "NEXT:10KILLS:1"}};
   Item_SetArmor(class_of<item_faded_ribbon>);
-  for (const auto& [lv, kills, ending] : cases) {
+  for (const auto& [lv, kills, gold, ending] : cases) {
+    Player_SetLv(1);
     Player_LvUp(lv);
     Player_SetKills(kills);
+    Player_SetGold(gold);
     auto& menu = open<ui_menu>();
     taps({Key::down, Key::z});
+    EXPECT_THAT(shown(), HasSubstr("GOLD:" + std::to_string(gold)));
     EXPECT_THAT(shown(), testing::EndsWith(ending));
     EXPECT_LE(right_edge_of_text(), 534);
     for (const text_typer& column : all<text_typer>()) {
       EXPECT_EQ(column.x > 360, column.start_position.x > 360)
           << "The columns run into each other.";
     }
+    expect_texts_apart(8);
     menu.destroy();
   }
 }
