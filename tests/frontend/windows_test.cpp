@@ -67,9 +67,9 @@ class Windows : public GameTest {
       for (const auto& glyph : typer._list_inst) {
         const double width = text_width(glyph->font, glyph->text) + glyph->shadow_x;
         const double height = text_height(glyph->font, glyph->text);
-        boxes.push_back({&typer, glyph->text,
-                         Rect::sized(glyph->x, glyph->y, width * glyph->scale_x,
-                                     height * glyph->scale_y)});
+        boxes.push_back(
+            {&typer, glyph->text,
+             Rect::sized(glyph->x, glyph->y, width * glyph->scale_x, height * glyph->scale_y)});
       }
     }
     for (const Box& left : boxes) {
