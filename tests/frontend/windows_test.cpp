@@ -17,6 +17,7 @@
 #include "items/food.h"
 #include "platform/storage/files.h"
 #include "support/game_test.h"
+#include "support/typed_pages.h"
 
 namespace {
 
@@ -54,31 +55,6 @@ class Windows : public GameTest {
     double edge = 0;
     for (const text_typer& typer : all<text_typer>()) edge = std::max(edge, typer.x + typer.width);
     return edge;
-  }
-  /// No two glyphs of different texts on one row come closer than `gap`, shadows included.
-  static void expect_texts_apart(double gap) {
-    struct Box {
-      const text_typer* typer;
-      std::string letter;
-      Rect box;
-    };
-    std::vector<Box> boxes;
-    for (const text_typer& typer : all<text_typer>()) {
-      for (const auto& glyph : typer._list_inst) {
-        const double width = text_width(glyph->font, glyph->text) + glyph->shadow_x;
-        const double height = text_height(glyph->font, glyph->text);
-        boxes.push_back(
-            {&typer, glyph->text,
-             Rect::sized(glyph->x, glyph->y, width * glyph->scale_x, height * glyph->scale_y)});
-      }
-    }
-    for (const Box& left : boxes) {
-      for (const Box& right : boxes) {
-        const bool same_row = left.box.top < right.box.bottom && right.box.top < left.box.bottom;
-        if (left.typer == right.typer || !same_row || left.box.left > right.box.left) continue;
-        EXPECT_GE(right.box.left - left.box.right, gap) << left.letter << " and " << right.letter;
-      }
-    }
   }
   void finish_typing() {
     run_until([] { return the<ui_dialog>()._inst->_paused; }, 300);
@@ -178,7 +154,7 @@ TEST_F(Windows, TheStatPanelHoldsItsLongestNumbers) {
       EXPECT_EQ(column.x > 360, column.start_position.x > 360)
           << "The columns run into each other.";
     }
-    expect_texts_apart(8);
+    EXPECT_TRUE(texts_apart(8));
     menu.destroy();
   }
 }
