@@ -67,7 +67,7 @@ TEST_F(ShopTest, TheLongestNamesOfTheSaleListStayInsideTheBoxAndApart) {
   while (Item_GetNumber() < inventory_size) Item_Add(class_of<item_faded_ribbon>);
   tap(Key::down);
   tap(Key::z);
-  // The box's black inside ends where its frame begins.
+  // At least one black column short of the frame.
   const double inside_right = shop_layout::border_x2 - shop_layout::border_width;
   double rightmost = 0;
   for (const text_typer& column : all<text_typer>()) {
