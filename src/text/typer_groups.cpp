@@ -1,9 +1,5 @@
 #include "text/typer_groups.h"
 
-#include <utf8.h>
-
-#include <string>
-
 #include "assets/fonts.h"
 #include "assets/sounds.h"
 #include "platform/graphics/draw.h"
@@ -18,12 +14,15 @@ GroupFonts fonts_of(FontGroup group) {
 double plain_width(FontGroup group, std::string_view text) {
   const GroupFonts fonts = fonts_of(group);
   double width = 0;
-  for (auto next = text.begin(); next != text.end();) {
-    const auto start = next;
-    utf8::unchecked::next(next);
-    const std::string_view letter{start, next};
-    const GroupFont& font = letter.size() > 1 ? fonts.wide : fonts.letter;
-    width += text_width(font.font, letter) + font.space_x;
+  const auto continues_letter = [&](std::size_t at) {
+    return at < text.size() && (text[at] & 0xC0) == 0x80;
+  };
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    while (continues_letter(at + length)) ++length;
+    const GroupFont& font = length > 1 ? fonts.wide : fonts.letter;
+    width += text_width(font.font, text.substr(at, length)) + font.space_x;
+    at += length;
   }
   return width;
 }
