@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "platform/assets/asset.h"
 
@@ -20,4 +21,6 @@ struct GroupFonts {
 };
 
 GroupFonts fonts_of(FontGroup group);
+/// How far a typer of the group moves its pen at scale 1 over a text without commands or breaks.
+double plain_width(FontGroup group, std::string_view text);
 std::span<const Sound> sounds_of(VoiceGroup group);

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 
+#include "assets/fonts.h"
 #include "assets/sounds.h"
 #include "core/flags/flags.h"
 #include "core/globals.h"
@@ -60,6 +63,42 @@ class Screens : public GameTest {
   }
 
   static beginning& start_screen() { return the<beginning>(); }
+
+  /// From the frame that confirm opens the confirmation to the one in which the name has grown to
+  /// its full size, the heading ends above the top of the name, however it trembles.
+  void expect_heading_above_growing_name() {
+    hold(Key::z);
+    run();
+    release(Key::z);
+    const beginning& screen = start_screen();
+    ASSERT_EQ(screen._menu, Screen::confirmation);
+    const double name_width = text_width(font_determination_mono, screen._naming_name);
+    const double heading_bottom = bottom_of(heading());
+    for (int frame = 0; frame <= 270; ++frame) {
+      const double tilted = name_width * screen._confirm_name_scale * sin_degrees(1);
+      const double name_top = screen._confirm_name_y - 1 - tilted;
+      ASSERT_LT(heading_bottom, name_top) << screen._naming_name << " at frame " << frame;
+      run();
+    }
+    EXPECT_EQ(screen._confirm_name_scale, 7);
+  }
+
+  static const text_typer& heading() {
+    for (const text_typer& typer : all<text_typer>()) {
+      if (typer.start_position == Vec2{180, 60}) return typer;
+    }
+    throw std::logic_error("no heading");
+  }
+
+  /// Where its lowest glyph ends, shadow included.
+  static double bottom_of(const text_typer& typer) {
+    double bottom = typer.y;
+    for (const auto& glyph : typer._list_inst) {
+      const double height = text_height(glyph->font, glyph->text) + glyph->shadow_y;
+      bottom = std::max(bottom, glyph->y + height * glyph->scale_y);
+    }
+    return bottom;
+  }
 };
 
 TEST(NameGrid, TheCursorKeepsItsColumnAcrossShortRowsAndTheCommands) {
@@ -97,6 +136,24 @@ TEST_F(Screens, ReservedNamesMatchWholeInAnyCaseAndTheirAnswersFit) {
     EXPECT_NE(response.heading, plain.heading) << name;
     EXPECT_TRUE(pages_fit("{font 1}{scale 2}" + std::string(response.heading), {450, 96})) << name;
   }
+}
+
+TEST_F(Screens, EveryHeadingOfTheConfirmationEndsAboveTheName) {
+  tap(Key::z);
+  expect_heading_above_growing_name();
+  tap(Key::z);
+  taps({Key::up, Key::right, Key::right});
+  for (const char* name : {"Quibs", "aaaaaa", "quenda", "quend", "brenox", "mabeth", "ilvane",
+                           "brisel", "quib", "tibbon", "zarvik", "rkk", "rokka", "rokk", "pirra"}) {
+    start_screen()._naming_name = name;
+    expect_heading_above_growing_name();
+    tap(Key::z);
+  }
+
+  save_game_in(room_credits);
+  launch();
+  tap(Key::right);
+  expect_heading_above_growing_name();
 }
 
 TEST_F(Screens, TheFirstPassNeverTrapsTheCursorOnTheCommandRow) {

@@ -1,11 +1,15 @@
 #include "frontend/shop/shop.h"
 
+#include <algorithm>
+
 #include "core/inventory/inventory.h"
 #include "core/player/player.h"
 #include "frontend/shop/shop_dialog_typer.h"
 #include "frontend/shop/shop_registry.h"
 #include "items/equipment.h"
+#include "items/food.h"
 #include "support/game_test.h"
+#include "support/typed_pages.h"
 
 namespace {
 
@@ -55,6 +59,24 @@ TEST_F(ShopTest, TheSaleListIsWalkedInTwoColumns) {
     tap(key);
     EXPECT_EQ(screen._pre_index, entry);
   }
+}
+
+TEST_F(ShopTest, TheLongestNamesOfTheSaleListStayInsideTheBoxAndApart) {
+  visit(0);
+  Item_Add(class_of<item_pie>);
+  while (Item_GetNumber() < inventory_size) Item_Add(class_of<item_faded_ribbon>);
+  tap(Key::down);
+  tap(Key::z);
+  // At least one black column short of the frame.
+  const double inside_right = shop_layout::border_x2 - shop_layout::border_width;
+  double rightmost = 0;
+  for (const text_typer& column : all<text_typer>()) {
+    for (const auto& glyph : column._list_inst) {
+      rightmost = std::max(rightmost, glyph_box(*glyph).right);
+    }
+  }
+  EXPECT_LE(rightmost, inside_right);
+  EXPECT_TRUE(texts_apart(4));
 }
 
 TEST_F(ShopTest, AKeeperMayLeaveEverythingOut) {

@@ -17,6 +17,7 @@
 #include "items/food.h"
 #include "platform/storage/files.h"
 #include "support/game_test.h"
+#include "support/typed_pages.h"
 
 namespace {
 
@@ -133,21 +134,27 @@ TEST_F(Windows, HammeringConfirmUsesOneItemInEitherMenu) {
 
 TEST_F(Windows, TheStatPanelHoldsItsLongestNumbers) {
   const struct {
-    int lv, kills;
+    int lv, kills, gold;
     const char* ending;
-  } cases[] = {{19, 0, "NEXT:222729"}, {20, 104, "NEXT:N/AKILLS:104"}};
+  } cases[] = {{19, 0, 0, "NEXT:222729"},
+               {20, 104, 0, "NEXT:N/AKILLS:104"},
+               {1, 1, 99999, "NEXT:10KILLS:1"}};
   Item_SetArmor(class_of<item_faded_ribbon>);
-  for (const auto& [lv, kills, ending] : cases) {
+  for (const auto& [lv, kills, gold, ending] : cases) {
+    Player_SetLv(1);
     Player_LvUp(lv);
     Player_SetKills(kills);
+    Player_SetGold(gold);
     auto& menu = open<ui_menu>();
     taps({Key::down, Key::z});
+    EXPECT_THAT(shown(), HasSubstr("GOLD:" + std::to_string(gold)));
     EXPECT_THAT(shown(), testing::EndsWith(ending));
     EXPECT_LE(right_edge_of_text(), 534);
     for (const text_typer& column : all<text_typer>()) {
       EXPECT_EQ(column.x > 360, column.start_position.x > 360)
           << "The columns run into each other.";
     }
+    EXPECT_TRUE(texts_apart(8));
     menu.destroy();
   }
 }

@@ -9,7 +9,7 @@ constexpr int no_entry = -1;
 constexpr std::string_view first_heading = "为坠入黄昏的人类取名。";
 constexpr std::string_view second_heading = "那么，你自己叫什么名字？";
 constexpr std::string_view fated_name = "Orlen";
-constexpr NameResponse fate{"可惜，这个人类的名字&早在第一声钟响时就注定了。"};
+constexpr NameResponse fate{"可惜，这个人类的名字早已注定。"};
 
 }  // namespace
 

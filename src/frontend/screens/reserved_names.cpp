@@ -8,8 +8,11 @@ namespace {
 constexpr NameResponse allowed(std::string_view heading) { return {heading, true}; }
 constexpr NameResponse refused(std::string_view heading) { return {heading, false}; }
 
+// The name starts to grow just below the first line of a full-size heading, so an answer of two or
+// three lines is typed at half the size, and three lines closer together.
 constexpr NameResponse plain_question = allowed("就用这个名字，对吗？");
-constexpr NameResponse rokkas_delight = allowed("IS THIS FREE ADVERTISING&FOR MY BRAND, FRIEND?!");
+constexpr NameResponse rokkas_delight =
+    allowed("{scale 1}IS THIS FREE ADVERTISING&FOR MY BRAND, FRIEND?!");
 
 struct ReservedName {
   std::string_view key;
@@ -17,14 +20,15 @@ struct ReservedName {
 };
 
 constexpr ReservedName reserved_names[] = {
-    {"aaaaaa", allowed("五十二个字母只用一个，&是不是少了点创意？")},
+    {"aaaaaa", allowed("同一个字母按六次，不太有创意吧？")},
     {"quenda", refused("Oh, p-please, n-not that!")},
-    {"quend", allowed("Half of... me? Well, if&you are sure, I suppose.")},
+    {"quend", allowed("Half of... me? Well, okay.")},
     {"brenox", refused("Request denied.")},
     {"mabeth",
-     refused("That one is worn, my child.&Sit a while, and find one&that fits only you.")},
+     refused("{scale 1}{space_y -2}That one is worn, my child.&Sit a while, and find one&that "
+             "fits only you.")},
     {"ilvane", refused("...")},
-    {"brisel", refused("Too slow, traveller.&I picked that one FIRST.")},
+    {"brisel", refused("{scale 1}Too slow, traveller.&I picked that one FIRST.")},
     {"quib", refused("taken.")},
     {"tibbon", allowed("RING EVERY BELL FOR IT!!!!")},
     {"zarvik", refused("Go and EARN your own name.")},

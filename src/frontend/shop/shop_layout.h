@@ -15,6 +15,7 @@ inline constexpr double width_text = 25;   ///< The indent of what the keeper sa
 inline constexpr double width_heart = 30;  ///< The indent of a list, behind its cursor.
 inline constexpr double height_text = 10;  ///< The margin above a text.
 inline constexpr double menu_divide_x = 209;
+inline constexpr double sale_right_column_x = 190;
 inline constexpr double state_info_y = 200;
 
 // The panel that rises from behind the text box with a ware's description.

@@ -35,6 +35,16 @@ std::string offer_line(const Offer& offer, const std::vector<Offer>& offers) {
   return fmt::format("{:>{}}G - {}", offer.price, digits, offer.name);
 }
 
+/// The full name of a ribbon would run out of the box in the right-hand column, so a name too long
+/// for that column is typed narrower, in either column.
+std::string sale_line(const Offer& offer, const std::vector<Offer>& offers) {
+  constexpr double room = border_x2 - border_width - sale_right_column_x;
+  const std::string line = offer_line(offer, offers);
+  if (plain_width(FontGroup::menu, line) <= room) return line;
+  return line.substr(0, line.size() - offer.name.size()) + "{scale_x 0.75}" + offer.name +
+         "{scale_x 1}";
+}
+
 std::string sale_column(int column) {
   std::vector<Offer> bag;
   for (int slot = 0; slot < Item_GetNumber(); ++slot) {
@@ -42,7 +52,7 @@ std::string sale_column(int column) {
   }
   std::string lines;
   for (int slot = column; slot < inventory_size; slot += 2) {
-    lines += (slot < std::ssize(bag) ? offer_line(bag[slot], bag) : "") + "&";
+    lines += (slot < std::ssize(bag) ? sale_line(bag[slot], bag) : "") + "&";
   }
   return lines;
 }
@@ -88,7 +98,7 @@ void shop::create_typers() {
   }
   if (_marked.right && !asks_to_sell) {
     const bool holds_remark = _state == ShopState::buy || _state == ShopState::talk;
-    _typer_right = create<text_typer>(sells ? 190 : holds_remark ? 228 : 234, top);
+    _typer_right = create<text_typer>(sells ? sale_right_column_x : holds_remark ? 228 : 234, top);
   }
   if (_marked.state) {
     _typer_state_0 = create<text_typer>(sells ? menu_divide_x : 230, status_y);

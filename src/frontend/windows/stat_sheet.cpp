@@ -24,6 +24,14 @@ std::string with_narrow_blanks(std::string_view markup) {
   return narrowed;
 }
 
+/// Five digits of gold would run into the kills beside them, so a long amount is typed narrower,
+/// like the long numbers of the other column.
+std::string gold_line() {
+  constexpr int longest_at_full_width = 9999;
+  const bool is_long = Player_GetGold() > longest_at_full_width;
+  return with_narrow_blanks(is_long ? "GOLD: {scale_x 1.5}{insert GOLD}" : "GOLD: {insert GOLD}");
+}
+
 }  // namespace
 
 std::string stat_sheet() {
@@ -41,8 +49,8 @@ std::string stat_sheet() {
              "AT  {insert ATK} ({insert ATK_ITEM})&"
              "DF  {insert DEF} ({insert DEF_ITEM}){space_y -1}&&{space_y 0}"
              "WEAPON: {insert WEAPON}&"
-             "ARMOR: {insert ARMOR}{space_y 4}&{space_y 0}"
-             "GOLD: {insert GOLD}");
+             "ARMOR: {insert ARMOR}{space_y 4}&{space_y 0}") +
+         gold_line();
 }
 
 std::string experience_sheet() {
