@@ -5,12 +5,14 @@
 #include <span>
 
 #include "platform/host/runtime.h"
+#include "text/color_names.h"
 
 namespace {
 
 /// What the flags store for no class, and what stands for no asset.
 constexpr int none = -1;
 constexpr double true_above = 0.5;
+constexpr int color_bits = 0xFFFFFF;
 
 template <class Info>
 std::optional<Asset<Info>> asset_argument(std::span<const Asset<Info>> catalog,
@@ -51,6 +53,13 @@ std::optional<std::string> ScriptParameter<std::string>::take(const Arguments& a
   const auto number = arguments.number(index);
   if (!number) return std::nullopt;
   return format_number(*number);
+}
+
+std::optional<Color> ScriptParameter<Color>::take(const Arguments& arguments, std::size_t index) {
+  if (const auto name = arguments.string(index)) return GetColorFromString(*name);
+  const auto value = script_whole(arguments, index);
+  if (!value) return std::nullopt;
+  return Color{*value & color_bits};
 }
 
 std::optional<StoredValue> ScriptParameter<StoredValue>::take(const Arguments& arguments,

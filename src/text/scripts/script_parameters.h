@@ -7,6 +7,7 @@
 // - a text takes a text, or a number written as markup writes it;
 // - a class, sound or sprite takes its name, or -1 for none; a class also takes its number as the
 //   flags hold it, a sound or sprite its place in the catalog;
+// - a colour takes its name, or its value as a number;
 // - a StoredValue takes a number or a text and keeps its kind.
 //
 // A layer whose scripts take another kind specialises ScriptParameter for it beside its rows.
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "platform/assets/asset.h"
+#include "platform/base/color.h"
 #include "platform/scene/class_info.h"
 #include "platform/storage/encoding.h"
 #include "text/markup/markup_value.h"
@@ -66,6 +68,11 @@ struct ScriptParameter<bool> {
 template <>
 struct ScriptParameter<std::string> {
   static std::optional<std::string> take(const Arguments& arguments, std::size_t index);
+};
+
+template <>
+struct ScriptParameter<Color> {
+  static std::optional<Color> take(const Arguments& arguments, std::size_t index);
 };
 
 template <>

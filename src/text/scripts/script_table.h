@@ -9,7 +9,7 @@
 // A row takes its arguments by the kinds of its parameters (script_parameters.h), and a trailing
 // std::optional parameter may be left out. A call with too few or too many arguments, or with one
 // that its parameter cannot take, does nothing. A row whose one parameter is `const Arguments&`
-// receives the arguments as they are.
+// receives the arguments as they are, and may read them with ScriptArguments.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "text/scripts/script_parameters.h"
+#include "text/scripts/script_arguments.h"
 
 class ScriptTable {
  public:
@@ -56,29 +56,22 @@ ScriptTable& typer_scripts();
 namespace script_binding {
 
 template <class T>
-struct Optional : std::false_type {
-  using Value = T;
-};
+struct Optional : std::false_type {};
 template <class T>
-struct Optional<std::optional<T>> : std::true_type {
-  using Value = T;
-};
+struct Optional<std::optional<T>> : std::true_type {};
 
 /// How a parameter's argument is held until the call.
 template <class Parameter>
 using Taken = std::conditional_t<std::is_same_v<std::remove_cvref_t<Parameter>, std::string_view>,
                                  std::string, std::remove_cvref_t<Parameter>>;
 
-/// False when the argument is there and its parameter cannot take it.
-template <class Parameter>
-bool take(const Arguments& arguments, std::size_t index, Taken<Parameter>& into) {
-  using Held = Taken<Parameter>;
+template <class Held>
+void read_into(ScriptArguments& read, Held& variable) {
   if constexpr (Optional<Held>::value) {
-    if (index >= arguments.size()) return true;
+    read.optional(variable);
+  } else {
+    read(variable);
   }
-  auto given = ScriptParameter<typename Optional<Held>::Value>::take(arguments, index);
-  if (given) into = std::move(*given);
-  return given.has_value();
 }
 
 template <class Function>
@@ -103,12 +96,11 @@ template <class Function, class... Parameters, std::size_t... Index>
 ScriptTable::Script bind(Function function, std::tuple<Parameters...>*,
                          std::index_sequence<Index...>) {
   static_assert(optionals_come_last<Parameters...>(), "only the last parameters may be optional");
-  constexpr std::size_t fewest = (std::size_t{0} + ... + !Optional<Taken<Parameters>>::value);
   return [function](const Arguments& arguments) {
-    if (arguments.size() < fewest || arguments.size() > sizeof...(Parameters)) return;
     [[maybe_unused]] std::tuple<Taken<Parameters>...> taken{};
-    if (!(take<Parameters>(arguments, Index, std::get<Index>(taken)) && ...)) return;
-    function(std::move(std::get<Index>(taken))...);
+    ScriptArguments read(arguments);
+    (read_into(read, std::get<Index>(taken)), ...);
+    if (read.done()) function(std::move(std::get<Index>(taken))...);
   };
 }
 
