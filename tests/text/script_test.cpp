@@ -6,6 +6,7 @@
 #include "core/music/music.h"
 #include "core/player/player.h"
 #include "core/screen/camera.h"
+#include "text/closed_captions.h"
 #include "text/dialog_queue.h"
 #include "text/text_test.h"
 
@@ -30,7 +31,7 @@ TEST_F(Scripts, EachFamilyIsCalledByItsName) {
   type(
       "{script `Flag_Set` 1 5 `seven`}{script `Player_Heal` 5}{script `BGM_Play` 1 `mus_shop`}"
       "{script `Item_Add` `item_stick`}{script `Camera_Shake` 2 3 4}{script `Dialog_Add` 5}"
-      "{script `Dialog_Add` `* Hello.`}");
+      "{script `Dialog_Add` `* Hello.`}{script `CC_Add` `A bell.` 30}{script `CC_Add` 7}");
   EXPECT_EQ(Flag_GetText(story_switch), "seven");
   EXPECT_EQ(Player_GetHp(), 15);
   EXPECT_TRUE(BGM_IsPlaying(1));
@@ -43,6 +44,16 @@ TEST_F(Scripts, EachFamilyIsCalledByItsName) {
   EXPECT_EQ(view.shake_decrease_y, 1);
   EXPECT_EQ(Dialog_Get(), "5");
   EXPECT_EQ(Dialog_Get(), "* Hello.");
+  const auto& captions = the<closed_captions>()._queue;
+  ASSERT_EQ(captions.size(), 2);
+  EXPECT_EQ(captions[0].text, "A bell.");
+  EXPECT_EQ(captions[0].frames, 30);
+  EXPECT_EQ(captions[1].text, "7");
+  EXPECT_EQ(captions[1].frames, closed_captions::default_frames);
+
+  Dialog_Add("* Goodbye.");
+  type("{script `Dialog_Clear`}");
+  EXPECT_TRUE(Dialog_IsEmpty());
 }
 
 TEST_F(Scripts, AScriptThatCannotTakeItsArgumentsIsNotCalled) {

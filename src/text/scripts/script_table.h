@@ -40,7 +40,8 @@ class ScriptTable {
   void add(std::string name, Function function);
 
   /// Calls the script that the first argument names, by its name or by its number (rows count from
-  /// 0 in the order of adding), with the arguments after it. Nothing when there is none.
+  /// 0 in the order of adding), with the arguments after it. Nothing when there is none, or when
+  /// more than `most_arguments` follow.
   void call(const Arguments& arguments) const;
 
  private:
