@@ -8,7 +8,9 @@
 #include "battle/controller/states.h"
 #include "battle/encounter/encounter.h"
 #include "battle/fight/battle_menu_fight_knife.h"
+#include "battle/scripts/battle_scripts.h"
 #include "boss/quib/battle_enemy_quib.h"
+#include "boss/scripts/boss_scripts.h"
 #include "boss/typer_commands.h"
 #include "core/demo/demo.h"
 #include "core/flags/flags.h"
@@ -27,6 +29,7 @@
 #include "core/tween/tween.h"
 #include "frontend/overworld/overworld_hooks.h"
 #include "frontend/shop/shop_registry.h"
+#include "frontend/shop/shop_scripts.h"
 #include "game/encounter_table.h"
 #include "game/new_game.h"
 #include "game/shop_table.h"
@@ -81,6 +84,9 @@ void start_registries() {
   text_hooks().item_list_top = item_list_top;
   connect_overworld();
   add_enemy_typer_commands();
+  add_battle_scripts();
+  add_boss_scripts();
+  add_shop_scripts();
   Demo_Init();
 }
 

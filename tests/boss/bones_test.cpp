@@ -1,6 +1,7 @@
 #include "assets/sounds.h"
 #include "battle/fight/battle_menu_fight.h"
 #include "target_practice.h"
+#include "text/text_typer.h"
 
 namespace {
 
@@ -43,6 +44,33 @@ TEST_F(Bones, PairsLeaveAnOpeningAndMoveAlongTheirEdges) {
   EXPECT_THAT(*bottom, Covers(200, 320, 208, 385));
   EXPECT_THAT(*left, Covers(160, 268, 230, 276));
   EXPECT_THAT(*right, Covers(270, 268, 480, 276));
+}
+
+TEST_F(Bones, MarkupMakesThemFromTheMakersArgumentsInOrder) {
+  // After the edge maker's own: auto destroy, duration, follow, follow board, follow angle, point.
+  const std::string anchored = " 0 -1 0 0 0 1";
+  TextTyper_Add(0, 0,
+                "{script `Battle_MakeBoneBottom` 200 20 0 2 0 0}"
+                "{script `Battle_MakeBoneTop` 200 20 0 0 0 0" +
+                    anchored +
+                    "}"
+                    "{script `Battle_MakeBoneTwoV` 200 300 4 0 0 0 30 0 -1 0 0 0 0 0 99}"
+                    "{script `Battle_MakeBoneLeft` 280 20 0 0 0}"
+                    "{script `Battle_MakeBoneH` 320 320 20 0 0 7 0 0}");
+  run();
+  std::vector<const battle_bullet_bone*> bones;
+  for (const auto& bone : all<battle_bullet_bone>()) bones.push_back(&bone);
+  ASSERT_EQ(bones.size(), 4);
+  EXPECT_EQ(bones[0]->type, orange);
+  EXPECT_EQ(bones[0]->y, 370);
+  EXPECT_FALSE(bones[0]->point);
+  EXPECT_EQ(bones[1]->y, 255);
+  EXPECT_EQ(bones[1]->angle, -90);
+  // Typed in the End Step, so not yet moved.
+  EXPECT_THAT(*bones[2], Covers(196, 255, 204, 280));
+  EXPECT_THAT(*bones[3], Covers(196, 320, 204, 385));
+  EXPECT_EQ(bones[3]->hspeed, 4);
+  EXPECT_EQ(bones[3]->follow_x, 0);
 }
 
 TEST_F(Bones, KeepThePromiseOfTheirColourInEveryFrameOfContact) {

@@ -203,6 +203,28 @@ TEST_F(Screens, ContinueShowsTheSummaryAndEntersTheSavedRoom) {
   EXPECT_EQ(Player_GetLv(), 7);
 }
 
+TEST_F(Screens, TheSummarySaysThatThereIsNoRoomOnlyWhenItHoldsNone) {
+  const struct {
+    std::optional<double> room;
+    const char* shown;
+  } cases[] = {
+      {Room{}.number(), "{end}LV762:05--ContinueResetSettings"},
+      {std::nullopt, "{end}LV762:05ContinueResetSettings"},
+      {12345, "{end}LV762:05ContinueResetSettings"},
+  };
+  for (const auto& [room, expected] : cases) {
+    save_game_in(room_credits);
+    Flag_Clear(FlagType::info);
+    Flag_SetText(InfoFlag::name, "{end}");
+    Flag_Set(InfoFlag::lv, 7);
+    Flag_Set(InfoFlag::play_seconds, 3725);
+    if (room) Flag_Set(InfoFlag::room, *room);
+    ASSERT_TRUE(Flag_Save(FlagType::info));
+    launch();
+    EXPECT_EQ(shown(), expected) << room.value_or(0);
+  }
+}
+
 TEST_F(Screens, ASaveThatLeadsNowhereSaysSoAndLeavesTheScreenWorking) {
   const std::string record = Flag_GetSavePath(FlagType::static_record);
   const std::function<void()> damages[] = {

@@ -10,6 +10,7 @@
 #include "items/food.h"
 #include "support/game_test.h"
 #include "support/typed_pages.h"
+#include "text/text_typer.h"
 
 namespace {
 
@@ -93,6 +94,14 @@ TEST_F(ShopTest, AKeeperMayLeaveEverythingOut) {
   for (const Key key : {Key::down, Key::z, Key::z, Key::x, Key::down, Key::z}) tap(key);
   close_line();
   EXPECT_EQ(run_until([] { return scene().room() == room_start; }), 49);
+}
+
+TEST_F(ShopTest, MarkupCanRegisterAShopAndGoIn) {
+  enter_empty_room();
+  TextTyper_Add(0, 0, "{script `Shop_Set` 1 `taciturn_keeper` -1}{script `Shop_Start` 1}");
+  run(3);
+  EXPECT_EQ(scene().room(), room_shop);
+  EXPECT_EQ(the<shop>()._host->encounter_text, "Hm.");
 }
 
 }  // namespace

@@ -189,6 +189,14 @@ TEST_F(Windows, NeitherAFullSideNorKeysDuringTheCloseLoseOrDoubleAnItem) {
 }
 
 TEST_F(Windows, TheSaveWindowShowsWhatWasWritten) {
+  // The summary may come from another build, whose room this one does not know.
+  Flag_Set(InfoFlag::room, 12345);
+  ASSERT_TRUE(Flag_Save(FlagType::info));
+  open<ui_save>();
+  EXPECT_EQ(shown(), "EMPTYLV00:00SaveReturn");
+  destroy_all<ui_save>();
+  run(2);
+  std::filesystem::remove(Flag_GetSavePath(FlagType::info));
   open<ui_save>();
   EXPECT_EQ(shown(), "EMPTYLV00:00--SaveReturn");
   Player_SetName("{end}&");

@@ -5,8 +5,8 @@
 #include "core/markup_escape.h"
 #include "core/player/player.h"
 #include "support/typed_pages.h"
-#include "text/commands/typer_commands.h"
 #include "text/dialog_queue.h"
+#include "text/scripts/script_table.h"
 #include "text/text_hooks.h"
 #include "text/text_test.h"
 
@@ -215,8 +215,7 @@ TEST_F(Typer, LinkedSpeakersTalkOnlyWhileItTypes) {
 
 TEST_F(Typer, ScriptsTakeUpToFifteenArguments) {
   std::vector<std::size_t> calls;
-  typer_commands().add_script("count",
-                              [&](const Arguments& given) { calls.push_back(given.size()); });
+  typer_scripts().add("count", [&](const Arguments& given) { calls.push_back(given.size()); });
   const std::string fifteen = " `a` true 3 4 5 6 7 8 9 10 11 12 13 14 15";
   type("{script}{script `nobody`}{script `count`}{script `count`" + fifteen + "}{script `count`" +
        fifteen + " 16}{sound `snd_item_heal`}");

@@ -83,6 +83,7 @@ double Player_CalculateDamage(double damage);
 [[nodiscard]] bool Player_Save(int slot);
 /// What is missing stays as it is. False, and nothing is loaded, when the record is damaged.
 bool Player_Load(int slot);
-/// The room's label in a save's summary.
-std::string Player_GetRoomName(Room room);
+/// The label of a room's number in a save's summary: "--" for no room, and nothing for any other
+/// number, whether it names a room or not.
+std::string Player_GetRoomName(double room);
 int Player_GetTextTyperChoice();

@@ -35,4 +35,4 @@ bool Player_Load(int slot) {
   return true;
 }
 
-std::string Player_GetRoomName(Room room) { return room ? "" : "--"; }
+std::string Player_GetRoomName(double room) { return room == Room{}.number() ? "--" : ""; }

@@ -47,7 +47,7 @@ void beginning::build_first_launch() {
 }
 
 void beginning::build_saved_game() {
-  const SaveSummary summary = load_save_summary();
+  const SaveSummary summary = load_save_summary(SummaryReader::title);
   texts_.add({140, 124}, escape_markup(summary.name));
   texts_.add({308, 124}, summary.level);
   texts_.add({452, 124}, summary.play_time);
@@ -82,7 +82,7 @@ void beginning::step_saved_game() {
   if (_choice == continue_game) {
     continue_saved_game();
   } else if (_choice == reset_game) {
-    _naming_name = current_save_summary().name;
+    _naming_name = current_save_summary(SummaryReader::title).name;
     ask_to_confirm(already_named);
   } else {
     scene().go_to(room_settings);

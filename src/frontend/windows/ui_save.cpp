@@ -26,7 +26,7 @@ void ui_save::on_create() {
 
 void ui_save::on_open() {
   widen_to(212);
-  show_summary(load_save_summary());
+  show_summary(load_save_summary(SummaryReader::save_window));
   _texts.add(first_choice, "Save", _surface);
   _texts.add(first_choice + Vec2{choice_spacing, 0}, "Return", _surface);
 }
@@ -56,10 +56,10 @@ void ui_save::write_save() {
   if (Player_Save(0)) {
     const std::string yellow = "{color `yellow`}";
     audio().play(snd_save);
-    show_summary(current_save_summary(), yellow);
+    show_summary(current_save_summary(SummaryReader::save_window), yellow);
     _texts.add(first_choice, yellow + "File Saved.", _surface);
   } else {
-    show_summary(load_save_summary());
+    show_summary(load_save_summary(SummaryReader::save_window));
     _texts.add(first_choice, "{color_text `red`}Save failed.", _surface);
   }
 }

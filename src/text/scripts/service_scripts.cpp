@@ -1,0 +1,164 @@
+#include "core/demo/demo.h"
+#include "core/frame_skip.h"
+#include "core/music/music.h"
+#include "core/screen/border.h"
+#include "core/screen/camera.h"
+#include "core/screen/fader.h"
+#include "core/tween/tween_by_name.h"
+#include "text/scripts/built_in_scripts.h"
+
+template <>
+struct ScriptEnum<InputAction> {
+  static constexpr int first = static_cast<int>(InputAction::up);
+  static constexpr int last = static_cast<int>(InputAction::menu);
+};
+
+template <>
+struct ScriptEnum<InputState> {
+  static constexpr int first = static_cast<int>(InputState::none);
+  static constexpr int last = static_cast<int>(InputState::released);
+};
+
+template <>
+struct ScriptEnum<InputType> {
+  static constexpr int first = static_cast<int>(InputType::keyboard);
+  static constexpr int last = static_cast<int>(InputType::mouse);
+};
+
+/// A drawn curve has no number that a script could pass.
+template <>
+struct ScriptEnum<anim_tween> {
+  static constexpr int first = static_cast<int>(anim_tween::linear);
+  static constexpr int last = static_cast<int>(anim_tween::bounce);
+};
+
+template <>
+struct ScriptEnum<anim_ease> {
+  static constexpr int first = static_cast<int>(anim_ease::in);
+  static constexpr int last = static_cast<int>(anim_ease::in_out);
+};
+
+/// A class by its name, its instances' tweens, or `global`; or one tween by its id.
+template <>
+struct ScriptParameter<TweenTarget> {
+  static std::optional<TweenTarget> take(const Arguments& arguments, std::size_t index) {
+    if (arguments.string(index) == "global") return GlobalScope{};
+    if (arguments.string(index)) {
+      const auto type = ScriptParameter<ClassRef>::take(arguments, index);
+      return type ? std::optional<TweenTarget>(*type) : std::nullopt;
+    }
+    const auto id = script_whole(arguments, index);
+    if (!id || *id > first_tween_id) return std::nullopt;
+    return TweenId{*id};
+  }
+
+  static constexpr int first_tween_id = -10;
+};
+
+namespace {
+
+void add_music_scripts(ScriptTable& scripts) {
+  scripts.add("BGM_Play", [](int slot, Sound track, std::optional<bool> loop,
+                             std::optional<double> loop_start, std::optional<double> loop_end) {
+    MusicLoop points;
+    points.loop = loop.value_or(points.loop);
+    points.start = loop_start.value_or(points.start);
+    points.end = loop_end.value_or(points.end);
+    BGM_Play(slot, track, points);
+  });
+  scripts.add("BGM_Stop", BGM_Stop);
+  scripts.add("BGM_Pause", BGM_Pause);
+  scripts.add("BGM_Resume", BGM_Resume);
+  scripts.add("BGM_SetPitch", BGM_SetPitch);
+  scripts.add("BGM_SetVolume", [](int slot, double volume, std::optional<double> frames) {
+    frames ? BGM_SetVolume(slot, volume, *frames) : BGM_SetVolume(slot, volume);
+  });
+  scripts.add("BGM_Fade", BGM_Fade);
+}
+
+void add_screen_scripts(ScriptTable& scripts) {
+  scripts.add("Camera_Shake",
+              [](double x, double y, std::optional<int> speed_x, std::optional<int> speed_y,
+                 std::optional<bool> random_x, std::optional<bool> random_y,
+                 std::optional<double> decrease_x, std::optional<double> decrease_y) {
+                CameraShake shake{.x = x, .y = y};
+                shake.speed_x = speed_x.value_or(shake.speed_x);
+                shake.speed_y = speed_y.value_or(shake.speed_y);
+                shake.random_x = random_x.value_or(shake.random_x);
+                shake.random_y = random_y.value_or(shake.random_y);
+                shake.decrease_x = decrease_x.value_or(shake.decrease_x);
+                shake.decrease_y = decrease_y.value_or(shake.decrease_y);
+                Camera_Shake(shake);
+              });
+  scripts.add(
+      "Fader_Fade", [](double start, double target, double frames, std::optional<double> delay) {
+        delay ? Fader_Fade(start, target, frames, *delay) : Fader_Fade(start, target, frames);
+      });
+  scripts.add("Fader_Clear", Fader_Clear);
+  scripts.add("Border_SetEnabled", [](bool enabled, std::optional<bool> blur) {
+    blur ? Border_SetEnabled(enabled, *blur) : Border_SetEnabled(enabled);
+  });
+  scripts.add("Border_SetSprite",
+              [](Sprite sprite, std::optional<bool> fade, std::optional<double> frames) {
+                if (frames) {
+                  Border_SetSprite(sprite, fade.value_or(true), *frames);
+                } else {
+                  fade ? Border_SetSprite(sprite, *fade) : Border_SetSprite(sprite);
+                }
+              });
+  scripts.add("Game_SetFrameSkip", Game_SetFrameSkip);
+}
+
+void add_input_scripts(ScriptTable& scripts) {
+  scripts.add("Input_Bind", [](InputAction action, InputType type, int device, int button) {
+    Input_Bind(action, InputBinding{type, device, button});
+  });
+  scripts.add("Input_Unbind", Input_Unbind);
+  scripts.add("Input_SetStateOverride", Input_SetStateOverride);
+  scripts.add("Input_RemoveStateOverride", Input_RemoveStateOverride);
+}
+
+void add_demo_scripts(ScriptTable& scripts) {
+  scripts.add("Demo_AddInput", Demo_AddInput);
+  scripts.add("Demo_RemoveInput", Demo_RemoveInput);
+  scripts.add("Demo_ClearInput", Demo_ClearInput);
+  scripts.add("Demo_StartRecording", Demo_StartRecording);
+  scripts.add("Demo_StopRecording", Demo_StopRecording);
+  scripts.add("Demo_PauseRecording", Demo_PauseRecording);
+  scripts.add("Demo_ResumeRecording", Demo_ResumeRecording);
+  scripts.add("Demo_StartPlaying", Demo_StartPlaying);
+  scripts.add("Demo_StopPlaying", Demo_StopPlaying);
+  scripts.add("Demo_PausePlaying", Demo_PausePlaying);
+  scripts.add("Demo_ResumePlaying", Demo_ResumePlaying);
+}
+
+void add_tween_scripts(ScriptTable& scripts) {
+  scripts.add("Anim_Create",
+              [](TweenTarget target, std::string name, anim_tween kind, anim_ease ease,
+                 double start, double change, double frames, std::optional<double> delay,
+                 std::optional<double> arg0, std::optional<double> arg1) {
+                Anim_Create(target, name,
+                            {.curve = {kind, ease},
+                             .from = start,
+                             .change = change,
+                             .frames = frames,
+                             .delay = delay.value_or(0),
+                             .arg0 = arg0.value_or(0),
+                             .arg1 = arg1.value_or(0)});
+              });
+  scripts.add("Anim_Destroy",
+              [](TweenTarget target, std::optional<std::string> name, std::optional<bool> skip) {
+                Anim_Destroy(target, name.value_or(""),
+                             skip.value_or(false) ? TweenEnd::skip_to_end : TweenEnd::where_it_is);
+              });
+}
+
+}  // namespace
+
+void add_service_scripts(ScriptTable& scripts) {
+  add_music_scripts(scripts);
+  add_screen_scripts(scripts);
+  add_input_scripts(scripts);
+  add_demo_scripts(scripts);
+  add_tween_scripts(scripts);
+}
