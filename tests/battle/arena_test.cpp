@@ -224,23 +224,29 @@ TEST_F(ArenaPictureTest, HolesShowWhatIsBehindThemHoweverTheViewIsTurned) {
   EXPECT_THAT(shown_at({{250, 300}, {320, 320}}), ElementsAre(black, black));
 }
 
-TEST_F(ArenaPictureTest, TheFaderCoversTheViewWhileTheCameraShakes) {
+TEST_F(ArenaPictureTest, TheFaderCoversTheViewHoweverTheCameraShakesZoomsOrTurns) {
   auto& sheet = the<battle_fader>();
   sheet.depth = -9999;
   sheet.color = Color::blue;
   sheet.alpha = 1;
-  Camera_Shake(CameraShake::rumble(8));
-  bool has_shaken = false;
-  for (int frame = 0; frame < 8; ++frame) {
-    run();
-    has_shaken = has_shaken || scene().view().x != 0 || scene().view().y != 0;
-    const Picture screen = graphics().read_surface(game_surface());
-    for (const auto [x, y] : {Vec2{0, 0}, Vec2{639, 0}, Vec2{0, 479}, Vec2{639, 479}}) {
-      EXPECT_EQ(screen.color_at(round_to_int(x), round_to_int(y)), Color::blue)
-          << x << ", " << y << " in frame " << frame;
+  for (const auto [angle, zoom] : {Vec2{0, 1}, Vec2{0, 1.25}, Vec2{30, 1}, Vec2{-70, 0.85}}) {
+    camera& view = the<camera>();
+    view.angle = angle;
+    view.scale_x = view.scale_y = zoom;
+    Camera_Shake(CameraShake::rumble(8));
+    bool has_shaken = false;
+    for (int frame = 0; frame < 8; ++frame) {
+      run();
+      has_shaken = has_shaken || view._shake_pos_x != 0 || view._shake_pos_y != 0;
+      const Picture screen = graphics().read_surface(game_surface());
+      for (const auto [x, y] : {Vec2{0, 0}, Vec2{639, 0}, Vec2{0, 479}, Vec2{639, 479}}) {
+        EXPECT_EQ(screen.color_at(round_to_int(x), round_to_int(y)), Color::blue)
+            << x << ", " << y << " in frame " << frame << " at " << angle << " degrees, zoom "
+            << zoom;
+      }
     }
+    EXPECT_TRUE(has_shaken);
   }
-  EXPECT_TRUE(has_shaken);
 }
 
 }  // namespace
