@@ -119,6 +119,27 @@ TEST_F(BattleMenus, EveryArrowPressedInOneFrameMovesTheCursorButInTheItemList) {
   }
 }
 
+TEST_F(BattleMenus, CancelAndConfirmTogetherBothActOnlyInTheTargetLists) {
+  const struct {
+    BattleMenu menu, then;
+  } cases[] = {
+      {BattleMenu::fight_target, BattleMenu::fight_aim},
+      {BattleMenu::act_target, BattleMenu::act_options},
+      {BattleMenu::act_options, BattleMenu::act_target},
+      {BattleMenu::item, BattleMenu::buttons},
+      {BattleMenu::mercy, BattleMenu::buttons},
+  };
+  fill_pockets();
+  for (const auto [menu, then] : cases) {
+    Battle_SetState(BattleState::menu);
+    destroy_all<battle_menu_fight>();
+    Battle_SetMenu(menu);
+    press_together({Key::x, Key::z});
+    EXPECT_EQ(Battle_GetMenu(), then) << static_cast<int>(menu);
+    EXPECT_EQ(Battle_GetState(), BattleState::menu) << static_cast<int>(menu);
+  }
+}
+
 TEST_F(BattleMenus, TheSoulPointsAtTheTargetAndRightsItselfOnCancel) {
   Battle_SetEnemy(class_of<sparring_partner>, 2);
   tap(Key::z);
