@@ -137,5 +137,9 @@ inline text_typer& TextTyper_Add(double x, double y, std::string text) {
   return TextTyper_Add(x, y, -1000, std::move(text));
 }
 
+/// How far a typer of the group moves its pen at scale 1 over one line of markup; the line's
+/// commands are read but not obeyed.
+double plain_width(FontGroup group, std::string_view line);
+
 /// The command that makes a typer draw into a surface.
 std::string surface_command(SurfaceId surface);

@@ -10,8 +10,6 @@
 
 namespace {
 
-bool is_wide(std::string_view letter) { return letter.size() > 1; }
-
 double height_of(const GroupFont& font) { return text_height(font.font, " "); }
 
 /// {alpha} counts only in battle, and there not while the ITEM list fades its own rows.
@@ -19,9 +17,24 @@ bool typer_sets_alpha() { return scene().room() == room_battle && !text_hooks().
 
 }  // namespace
 
+double plain_width(FontGroup group, std::string_view line) {
+  using Kind = MarkupPiece::Kind;
+  const GroupFonts fonts = fonts_of(group);
+  double width = 0;
+  for (std::size_t offset = 0; offset < line.size();) {
+    const MarkupPiece piece = read_piece(line, offset, {});
+    if (piece.kind != Kind::letter && piece.kind != Kind::blank) continue;
+    // A typer skips blanks unless told otherwise, and so types any blank as a narrow space.
+    const std::string_view symbol = piece.kind == Kind::blank ? " " : std::string_view(piece.text);
+    const GroupFont& font = fonts.of(symbol);
+    width += text_width(font.font, symbol) + font.space_x;
+  }
+  return width;
+}
+
 void text_typer::type_letter(std::string_view letter) {
   const GroupFonts fonts = fonts_of(_font);
-  const GroupFont& font = is_wide(letter) ? fonts.wide : fonts.letter;
+  const GroupFont& font = fonts.of(letter);
   if (!is_blank(letter)) {
     const double centring = (line_height() - height_of(font)) / 2 * _scale_y;
     text_single& glyph = add_glyph({0, centring});

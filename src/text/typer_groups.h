@@ -18,9 +18,10 @@ struct GroupFonts {
   GroupFont letter;    ///< For code points below 128. It sets the height of a line.
   GroupFont wide;      ///< For all others.
   double space_y = 0;  ///< Unscaled pixels added between lines.
+
+  /// The font that types one symbol of valid UTF-8.
+  const GroupFont& of(std::string_view symbol) const { return symbol.size() > 1 ? wide : letter; }
 };
 
 GroupFonts fonts_of(FontGroup group);
-/// How far a typer of the group moves its pen at scale 1 over a text without commands or breaks.
-double plain_width(FontGroup group, std::string_view text);
 std::span<const Sound> sounds_of(VoiceGroup group);

@@ -80,6 +80,22 @@ TEST_F(ShopTest, TheLongestNamesOfTheSaleListStayInsideTheBoxAndApart) {
   EXPECT_TRUE(texts_apart(4));
 }
 
+TEST_F(ShopTest, FiveDigitsOfGoldKeepClearOfTheBagsCount) {
+  const shop& screen = visit(0, inventory_size);
+  Player_SetGold(99999);
+  for (const Key key : {Key::z, Key::x}) {
+    tap(key);
+    run(10);  // The description rises out from behind the text box.
+    std::string gold;
+    for (const text_typer& typer : all<text_typer>()) {
+      if (typer.start_position != Vec2{230, 210}) continue;
+      for (const auto& glyph : typer._list_inst) gold += glyph->text;
+    }
+    EXPECT_EQ(gold, "99999G");
+    EXPECT_TRUE(texts_apart(4)) << "in state " << static_cast<int>(screen._state);
+  }
+}
+
 TEST_F(ShopTest, AKeeperMayLeaveEverythingOut) {
   EXPECT_FALSE(Shop_Start(1));
   Shop_Set(1, {.host = class_of<taciturn_keeper>});

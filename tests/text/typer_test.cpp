@@ -91,6 +91,18 @@ TEST_F(Typer, ThePenSpacesCentresAndBreaks) {
   EXPECT_EQ(type(instant + "{font 2}{font 3}钟&")->height, 18);
 }
 
+TEST_F(Typer, APlainLineIsMeasuredAsItIsTyped) {
+  for (const std::string line : {"0G - Faded Ribbon", "50G - \u5976\u6cb9\u6d3e", "a\u3000b c ",
+                                 "\x80z", "\xE9\xA5!", "a\\&b\\{", "{scale 3}"}) {
+    for (const FontGroup group : {FontGroup::dialog, FontGroup::menu, FontGroup::battle}) {
+      const auto typer =
+          type(instant + "{font " + std::to_string(static_cast<int>(group)) + "}" + line);
+      EXPECT_EQ(plain_width(group, line), typer->width) << line;
+      typer.destroy();
+    }
+  }
+}
+
 TEST_F(Typer, TypedGlyphsFollowMovesTurnsAndOverrides) {
   const auto typer = type(instant + "old&{clear}ab{pause}{angle 90}");
   const auto glyph = typer->_list_inst[1];

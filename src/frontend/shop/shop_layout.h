@@ -17,6 +17,8 @@ inline constexpr double height_text = 10;  ///< The margin above a text.
 inline constexpr double menu_divide_x = 209;
 inline constexpr double sale_right_column_x = 190;
 inline constexpr double state_info_y = 200;
+inline constexpr double status_gold_x = 230;  ///< While selling the gold stands at the divider.
+inline constexpr double status_bag_x = 280;
 
 // The panel that rises from behind the text box with a ware's description.
 inline constexpr double buy_info_x = 209;

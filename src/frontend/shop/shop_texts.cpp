@@ -23,6 +23,10 @@ const std::string _pre_inst_2 =
 const std::string _pre_inst_3 =
     "{color `white`}{scale 1}{space_y 1}{shadow true}{instant true}{depth -200}";
 
+// What does not fit its place at full width is typed at three quarters of it.
+constexpr std::string_view narrower = "{scale_x 0.75}";
+constexpr std::string_view full_width = "{scale_x 1}";
+
 struct Offer {
   int price;
   std::string name;
@@ -41,8 +45,16 @@ std::string sale_line(const Offer& offer, const std::vector<Offer>& offers) {
   constexpr double room = border_x2 - border_width - sale_right_column_x;
   const std::string line = offer_line(offer, offers);
   if (plain_width(FontGroup::menu, line) <= room) return line;
-  return line.substr(0, line.size() - offer.name.size()) + "{scale_x 0.75}" + offer.name +
-         "{scale_x 1}";
+  return fmt::format("{}{}{}{}", line.substr(0, line.size() - offer.name.size()), narrower,
+                     offer.name, full_width);
+}
+
+/// Five digits of gold would run into the bag's count, so an amount that leaves no blank before it
+/// is typed narrower.
+std::string gold_beside_bag() {
+  const std::string gold = std::to_string(Player_GetGold());
+  if (plain_width(FontGroup::menu, gold + "G ") <= status_bag_x - status_gold_x) return gold + "G";
+  return fmt::format("{}{}{}G", narrower, gold, full_width);
 }
 
 std::string sale_column(int column) {
@@ -101,8 +113,8 @@ void shop::create_typers() {
     _typer_right = create<text_typer>(sells ? sale_right_column_x : holds_remark ? 228 : 234, top);
   }
   if (_marked.state) {
-    _typer_state_0 = create<text_typer>(sells ? menu_divide_x : 230, status_y);
-    if (!sells) _typer_state_1 = create<text_typer>(280, status_y);
+    _typer_state_0 = create<text_typer>(sells ? menu_divide_x : status_gold_x, status_y);
+    if (!sells) _typer_state_1 = create<text_typer>(status_bag_x, status_y);
   }
   if (_marked.info && _state == ShopState::buy && _index < ware_count) {
     _typer_info = create<text_typer>(224, buy_info_inst_y + height_text, 98);
@@ -148,11 +160,10 @@ std::string shop::beside_ware_list() const {
 }
 
 void shop::write_status() const {
-  const std::string gold = std::to_string(Player_GetGold()) + "G";
   if (is_selling()) {
-    _typer_state_0->text = _pre_inst + "{color `yellow`}(" + gold + ")";
+    _typer_state_0->text = _pre_inst + fmt::format("{{color `yellow`}}({}G)", Player_GetGold());
   } else if (_state == ShopState::menu || _state == ShopState::buy) {
-    _typer_state_0->text = _pre_inst + gold;
+    _typer_state_0->text = _pre_inst + gold_beside_bag();
     _typer_state_1->text = _pre_inst + fmt::format("{}/{}", Item_GetNumber(), inventory_size);
   }
 }
