@@ -9,6 +9,7 @@
 
 #include "platform/host/frame_pacer.h"
 #include "support/engine_test.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -83,6 +84,21 @@ TEST_F(WindowTest, TheMouseIsReportedInGuiPixelsAtAnySize) {
   run(2);
   act("mousemove 100 900 mousedown 3", [] { return input().mouse(MouseButton::right).held; });
   EXPECT_EQ(input().mouse_position(), (Vec2{50, 450}));
+}
+
+// The display comes first here too, for the same reason.
+class DriverTest : VirtualDisplay, public EngineTest {};
+
+// A driver that outlives its window keeps its threads running while the program exits.
+TEST_F(DriverTest, ClosingTheWindowEndsTheDriversThreads) {
+  for (const Video video : {Video::offscreen, Video::window}) {
+    SCOPED_TRACE(video == Video::window ? "window" : "offscreen");
+    const std::set<int> before = running_threads();
+    start({.title = "Test", .rooms = {{Room{"hall"}}}}, video);
+    run(2);
+    end();
+    EXPECT_EQ(running_threads(), before);
+  }
 }
 
 TEST(FramePacerTest, HoldsTheGameSpeedOnAFasterDisplay) {

@@ -14,6 +14,8 @@ class EngineTest : public testing::Test {
  protected:
   /// Starts a game, ending the one before it. The folder keeps its files.
   void start(GameDefinition game, Video video = Video::none);
+  /// Ends the game and closes its window.
+  void end() { engine_.reset(); }
 
   void run(int frames = 1);
   /// Answers the frames that it took, and fails the test after `limit`.

@@ -2,10 +2,10 @@
 
 #include <SDL_video.h>
 
-#include <memory>
 #include <optional>
 
 #include "platform/host/gamepads.h"
+#include "platform/host/gl_context.h"
 #include "platform/host/keyboard.h"
 #include "platform/host/pointers.h"
 #include "platform/host/window.h"
@@ -25,17 +25,11 @@ class DesktopWindow : public Window {
   void present(int frames_per_second) override;
 
  private:
-  struct Sdl {
-    Sdl();
-    Sdl(const Sdl&) = delete;
-    ~Sdl();
-  };
-
   Size size_in_points() const;
+  SDL_Window* sdl_window() const { return gl_.window(); }
 
-  Sdl sdl_;
-  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
-  std::unique_ptr<void, void (*)(SDL_GLContext)> context_;
+  // The devices close before the window and the driver, which they need.
+  GlContext gl_;
   Keyboard keyboard_;
   Pointers pointers_;
   Gamepads gamepads_;

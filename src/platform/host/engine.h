@@ -52,6 +52,7 @@ class Engine {
   GameDefinition game_;
   std::optional<std::uint32_t> fixed_seed_;
   std::string data_folder_;
+  // Graphics lets go of its textures and programs while the window's context is still there.
   std::unique_ptr<Window> window_;
   Graphics graphics_;
   Audio audio_;

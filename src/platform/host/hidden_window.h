@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "platform/host/offscreen_context.h"
+#include "platform/host/gl_context.h"
 #include "platform/host/window.h"
 
 /// A window that nobody sees and that needs no display, with OpenGL or without.
 class HiddenWindow : public Window {
  public:
   explicit HiddenWindow(const WindowOptions& options) : size_(options.size) {
-    if (options.video == Video::offscreen) context_.emplace();
+    if (options.video == Video::offscreen) gl_.emplace(options);
   }
 
   Size size() const override { return fullscreen_ ? screen_size : size_; }
@@ -24,7 +24,7 @@ class HiddenWindow : public Window {
  private:
   static constexpr Size screen_size{1920, 1080};
 
-  std::optional<OffscreenContext> context_;
+  std::optional<GlContext> gl_;
   Size size_;
   bool fullscreen_ = false;
 };
