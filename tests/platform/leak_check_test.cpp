@@ -9,8 +9,10 @@
 
 namespace {
 
-/// Where the checker once looked for a header of the C library's in front of a block.
-bool starts_a_page(void* block) { return reinterpret_cast<std::uintptr_t>(block) % 4096 == 16; }
+/// Where the check would take the 16 bytes before a block for a header of the C library's.
+bool lies_after_a_header(void* block) {
+  return reinterpret_cast<std::uintptr_t>(block) % 4096 == 16;
+}
 
 // The check runs at exit, after this test: a thread that still runs then, holding a block through
 // a thread-local variable of a library opened late, must neither crash it nor show as a leak.
@@ -23,7 +25,7 @@ TEST(LeakCheckTest, ScansTheThreadLocalBlocksOfALibraryOpenedLate) {
   const auto hold_block = reinterpret_cast<void* (*)()>(dlsym(library, "hold_block"));
   ASSERT_NE(hold_block, nullptr);
 
-  // Each thread's copy lies somewhere else on the heap. The one at the start of a page stays.
+  // Each thread's copy lies somewhere else on the heap. The first one 16 bytes into a page stays.
   for (int tries = 0; tries < 10000; ++tries) {
     std::promise<void*> held;
     std::future<void*> copy = held.get_future();
@@ -34,7 +36,7 @@ TEST(LeakCheckTest, ScansTheThreadLocalBlocksOfALibraryOpenedLate) {
         for (;;) pause();
       }
     });
-    const bool kept = starts_a_page(copy.get());
+    const bool kept = lies_after_a_header(copy.get());
     stay.set_value(kept);
     if (kept) {
       thread.detach();
@@ -42,7 +44,7 @@ TEST(LeakCheckTest, ScansTheThreadLocalBlocksOfALibraryOpenedLate) {
     }
     thread.join();
   }
-  FAIL() << "No thread's copy started a page";
+  FAIL() << "No thread's copy lay 16 bytes into a page";
 }
 
 }  // namespace
