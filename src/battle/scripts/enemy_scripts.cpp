@@ -3,10 +3,7 @@
 #include "battle/scripts/script_rows.h"
 
 template <>
-struct ScriptEnum<EnemyEvent> {
-  static constexpr int first = static_cast<int>(EnemyEvent::placed);
-  static constexpr int last = static_cast<int>(EnemyEvent::back_to_menu);
-};
+struct ScriptEnum<EnemyEvent> : ScriptEnumRange<EnemyEvent::placed, EnemyEvent::back_to_menu> {};
 
 namespace {
 

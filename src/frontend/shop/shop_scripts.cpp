@@ -6,10 +6,7 @@
 #include "text/scripts/script_table.h"
 
 template <>
-struct ScriptEnum<ShopState> {
-  static constexpr int first = static_cast<int>(ShopState::intro);
-  static constexpr int last = static_cast<int>(ShopState::leaving);
-};
+struct ScriptEnum<ShopState> : ScriptEnumRange<ShopState::intro, ShopState::leaving> {};
 
 namespace {
 

@@ -8,35 +8,20 @@
 #include "text/scripts/built_in_scripts.h"
 
 template <>
-struct ScriptEnum<InputAction> {
-  static constexpr int first = static_cast<int>(InputAction::up);
-  static constexpr int last = static_cast<int>(InputAction::menu);
-};
+struct ScriptEnum<InputAction> : ScriptEnumRange<InputAction::up, InputAction::menu> {};
 
 template <>
-struct ScriptEnum<InputState> {
-  static constexpr int first = static_cast<int>(InputState::none);
-  static constexpr int last = static_cast<int>(InputState::released);
-};
+struct ScriptEnum<InputState> : ScriptEnumRange<InputState::none, InputState::released> {};
 
 template <>
-struct ScriptEnum<InputType> {
-  static constexpr int first = static_cast<int>(InputType::keyboard);
-  static constexpr int last = static_cast<int>(InputType::mouse);
-};
+struct ScriptEnum<InputType> : ScriptEnumRange<InputType::keyboard, InputType::mouse> {};
 
 /// A drawn curve has no number that a script could pass.
 template <>
-struct ScriptEnum<anim_tween> {
-  static constexpr int first = static_cast<int>(anim_tween::linear);
-  static constexpr int last = static_cast<int>(anim_tween::bounce);
-};
+struct ScriptEnum<anim_tween> : ScriptEnumRange<anim_tween::linear, anim_tween::bounce> {};
 
 template <>
-struct ScriptEnum<anim_ease> {
-  static constexpr int first = static_cast<int>(anim_ease::in);
-  static constexpr int last = static_cast<int>(anim_ease::in_out);
-};
+struct ScriptEnum<anim_ease> : ScriptEnumRange<anim_ease::in, anim_ease::in_out> {};
 
 /// A class by its name, its instances' tweens, or `global`; or one tween by its id.
 template <>
