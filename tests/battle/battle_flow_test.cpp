@@ -16,6 +16,7 @@
 #include "items/food.h"
 #include "sparring.h"
 #include "text/dialog_queue.h"
+#include "text/text_typer.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -107,6 +108,19 @@ TEST_F(BattleFlow, FlightPaysTheRewardsOnceTheSoulHasRunOff) {
   EXPECT_EQ(box_letters(), "*Ranawaywith0EXPand7GOLD.");
   run_until([] { return scene().room() == room_start; }, 120);
   EXPECT_EQ(Player_GetGold(), 7);
+}
+
+TEST_F(BattleFlow, RewardsTooLargeToCountStillOnlyAdd) {
+  begin_battle();
+  Player_SetGold(2'000'000'000);
+  const std::string billion = "{script `Battle_RewardGold` 1e9}";
+  TextTyper_Add(0, 0, billion + billion + billion);
+  run();
+  EXPECT_GT(Battle_GetRewardGold(), 2'000'000'000);
+  Battle_SetTurnNumber(6);
+  choose_flee();
+  run_until([] { return scene().room() == room_start; }, 120);
+  EXPECT_GT(Player_GetGold(), 2'000'000'000);
 }
 
 TEST_F(BattleFlow, AnEnemyCanOverruleTheFleeRoll) {

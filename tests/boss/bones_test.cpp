@@ -266,6 +266,15 @@ TEST_F(Walls, WarnSlideInStayAndLeave) {
   EXPECT_EQ(lasting[0]->y, 370);
 }
 
+TEST_F(Walls, HeldForAgesByMarkupStillLeaveInTheEnd) {
+  // The bones' lifetime is the warning, the stay and both slides together.
+  TextTyper_Add(0, 0, "{script `Battle_MakeBoneWallBottom` 1e9 40 1e9}");
+  run();
+  std::vector<int> lifetimes;
+  for (const auto& bone : all<battle_bullet_bone>()) lifetimes.push_back(bone.duration);
+  EXPECT_THAT(lifetimes, testing::AllOf(testing::SizeIs(31), testing::Each(testing::Gt(0))));
+}
+
 TEST_F(Walls, ThatFollowAreTurnedWithTheArenaFromTheStart) {
   board().angle = 90;
   const WallBones bones = Battle_MakeBoneWallBottom({.pause = 20, .length = 40, .follow = true});

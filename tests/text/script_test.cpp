@@ -64,6 +64,8 @@ TEST_F(Scripts, AScriptThatCannotTakeItsArgumentsIsNotCalled) {
            "{script `Player_Heal` `five`}",
            "{script `Player_Heal` 5 `quickly`}",
            "{script `Player_heal` 5}",
+           "{script `Player_Heal`  5}",
+           "{script `Player_Heal` nan}",
            "{script `BGM_Play` 1 `mus_none_such`}",
            "{script `Item_Add` `item_none_such`}",
            "{script 100000 5}",

@@ -2,6 +2,7 @@
 
 #include "battle/controller/battle.h"
 #include "core/family.h"
+#include "platform/base/number.h"
 
 namespace {
 
@@ -135,10 +136,10 @@ int Battle_ConvertMenuChoiceEnemyToEnemySlot(int row) {
 
 int Battle_GetRewardExp() { return the<battle>()._reward_exp; }
 bool Battle_RewardExp(int amount) {
-  return store_in_battle(&battle::_reward_exp, Battle_GetRewardExp() + amount);
+  return store_in_battle(&battle::_reward_exp, whole_sum(Battle_GetRewardExp(), amount));
 }
 
 int Battle_GetRewardGold() { return the<battle>()._reward_gold; }
 bool Battle_RewardGold(int amount) {
-  return store_in_battle(&battle::_reward_gold, Battle_GetRewardGold() + amount);
+  return store_in_battle(&battle::_reward_gold, whole_sum(Battle_GetRewardGold(), amount));
 }

@@ -9,6 +9,7 @@
 #include "battle/overlays/battle_result_flee.h"
 #include "core/music/music.h"
 #include "core/player/player.h"
+#include "platform/base/number.h"
 #include "platform/platform.h"
 
 namespace {
@@ -25,8 +26,8 @@ std::string reward_macros() {
 
 /// Answers whether they brought a new level.
 bool pay_rewards() {
-  Player_SetExp(Player_GetExp() + Battle_GetRewardExp());
-  Player_SetGold(Player_GetGold() + Battle_GetRewardGold());
+  Player_SetExp(whole_sum(Player_GetExp(), Battle_GetRewardExp()));
+  Player_SetGold(whole_sum(Player_GetGold(), Battle_GetRewardGold()));
   const bool gained_level = Player_UpdateLv();
   if (gained_level) audio().play(snd_level_up);
   return gained_level;

@@ -2,28 +2,16 @@
 #include "battle/scripts/script_rows.h"
 
 template <>
-struct ScriptEnum<BattleState> {
-  static constexpr int first = static_cast<int>(BattleState::not_started);
-  static constexpr int last = static_cast<int>(BattleState::ended);
-};
+struct ScriptEnum<BattleState> : ScriptEnumRange<BattleState::not_started, BattleState::ended> {};
 
 template <>
-struct ScriptEnum<BattleMenu> {
-  static constexpr int first = static_cast<int>(BattleMenu::closed);
-  static constexpr int last = static_cast<int>(BattleMenu::mercy);
-};
+struct ScriptEnum<BattleMenu> : ScriptEnumRange<BattleMenu::closed, BattleMenu::mercy> {};
 
 template <>
-struct ScriptEnum<Notify> {
-  static constexpr int first = static_cast<int>(Notify::nobody);
-  static constexpr int last = static_cast<int>(Notify::enemies);
-};
+struct ScriptEnum<Notify> : ScriptEnumRange<Notify::nobody, Notify::enemies> {};
 
 template <>
-struct ScriptEnum<TurnInfo> {
-  static constexpr int first = static_cast<int>(TurnInfo::time);
-  static constexpr int last = static_cast<int>(TurnInfo::soul_y);
-};
+struct ScriptEnum<TurnInfo> : ScriptEnumRange<TurnInfo::time, TurnInfo::soul_y> {};
 
 namespace {
 

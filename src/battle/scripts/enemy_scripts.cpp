@@ -3,10 +3,7 @@
 #include "battle/scripts/script_rows.h"
 
 template <>
-struct ScriptEnum<EnemyEvent> {
-  static constexpr int first = static_cast<int>(EnemyEvent::placed);
-  static constexpr int last = static_cast<int>(EnemyEvent::back_to_menu);
-};
+struct ScriptEnum<EnemyEvent> : ScriptEnumRange<EnemyEvent::placed, EnemyEvent::back_to_menu> {};
 
 namespace {
 
@@ -26,25 +23,23 @@ void add_slot_scripts(ScriptTable& scripts) {
   scripts.add("Battle_RewardGold", Battle_RewardGold);
 }
 
-void set_encounter(int id, ClassRef first, ClassRef second, ClassRef third, std::string menu_dialog,
-                   std::optional<Sound> bgm, std::optional<bool> flee,
-                   std::optional<bool> pause_bgm, std::optional<bool> quick,
-                   std::optional<double> soul_x, std::optional<double> soul_y) {
-  Encounter encounter{.enemies = {first, second, third}, .menu_dialog = std::move(menu_dialog)};
-  encounter.bgm = bgm.value_or(encounter.bgm);
-  encounter.menu_mercy_flee_enabled = flee.value_or(encounter.menu_mercy_flee_enabled);
-  encounter.pause_bgm = pause_bgm.value_or(encounter.pause_bgm);
-  encounter.quick = quick.value_or(encounter.quick);
-  encounter.soul_x = soul_x.value_or(encounter.soul_x);
-  encounter.soul_y = soul_y.value_or(encounter.soul_y);
-  Encounter_Set(id, std::move(encounter));
+void set_encounter(const Arguments& arguments) {
+  int id = 0;
+  Encounter encounter;
+  auto& [first, second, third] = encounter.enemies;
+  ScriptArguments read(arguments);
+  read(id, first, second, third, encounter.menu_dialog);
+  read.optional(encounter.bgm, encounter.menu_mercy_flee_enabled, encounter.pause_bgm,
+                encounter.quick, encounter.soul_x, encounter.soul_y);
+  if (read.done()) Encounter_Set(id, std::move(encounter));
 }
 
-void start_encounter(int id, std::optional<bool> animation, std::optional<bool> exclamation) {
+void start_encounter(const Arguments& arguments) {
+  int id = 0;
   EncounterEntrance entrance;
-  entrance.animation = animation.value_or(entrance.animation);
-  entrance.exclamation = exclamation.value_or(entrance.exclamation);
-  Encounter_Start(id, entrance);
+  ScriptArguments read(arguments);
+  read(id).optional(entrance.animation, entrance.exclamation);
+  if (read.done()) Encounter_Start(id, entrance);
 }
 
 }  // namespace

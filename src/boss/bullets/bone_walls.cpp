@@ -76,7 +76,8 @@ WallBones line_up(const BoneWall& wall, double edge, Inward inward) {
          .length = wall.length,
          .type = wall.type,
          .angle = upright ? 90.0 : 0.0,
-         .duration = wall.duration == endless ? endless : wall.duration + 2 * wall.pause + 24,
+         .duration = wall.duration == endless ? endless
+                                              : round_to_int(wall.duration + 2.0 * wall.pause + 24),
          .follow = wall.follow,
          .follow_board = wall.follow});
     slide(bone, wall, upright, sign * wall.length);

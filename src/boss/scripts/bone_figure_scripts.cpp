@@ -2,11 +2,7 @@
 #include "boss/bullets/bone_walls.h"
 #include "boss/scripts/script_rows.h"
 
-template <>
-struct ScriptEnum<SolidShape> {
-  static constexpr int first = static_cast<int>(SolidShape::cube);
-  static constexpr int last = static_cast<int>(SolidShape::icosahedron);
-};
+// Battle_MakeBone3D has no row: it needs more arguments than markup can pass to a script.
 
 namespace {
 
@@ -17,16 +13,6 @@ void make_ring(const Arguments& arguments) {
        ring.x, ring.y, ring.size_x, ring.size_y, ring.length, ring.rott);
   read.optional(ring.bone_point);
   if (read.done()) Makebonecircle(ring);
-}
-
-void make_solid(const Arguments& arguments) {
-  BoneSolid solid;
-  ScriptArguments read(arguments);
-  read(solid.x, solid.y, solid.angle.x, solid.angle.y, solid.angle.z, solid.spin.x, solid.spin.y,
-       solid.spin.z, solid.scale.x, solid.scale.y, solid.scale.z, solid.vspeed, solid.hspeed,
-       solid.shape, solid.type, solid.out);
-  read.optional(solid.duration, solid.gap);
-  if (read.done()) Battle_MakeBone3D(solid);
 }
 
 template <auto make>
@@ -50,7 +36,6 @@ void make_round_wall(const Arguments& arguments) {
 
 void add_bone_figure_scripts(ScriptTable& scripts) {
   scripts.add("Makebonecircle", make_ring);
-  scripts.add("Battle_MakeBone3D", make_solid);
   scripts.add("Battle_MakeBoneWallBottom", make_wall<Battle_MakeBoneWallBottom>);
   scripts.add("Battle_MakeBoneWallTop", make_wall<Battle_MakeBoneWallTop>);
   scripts.add("Battle_MakeBoneWallLeft", make_wall<Battle_MakeBoneWallLeft>);

@@ -5,13 +5,10 @@
 #include "text/scripts/script_table.h"
 
 template <>
-struct ScriptEnum<BulletType> {
-  static constexpr int first = static_cast<int>(BulletType::white);
-  static constexpr int last = static_cast<int>(BulletType::yellow);
-};
+struct ScriptEnum<BulletType> : ScriptEnumRange<BulletType::white, BulletType::yellow> {};
 
 /// Single bones, pairs, arrows and flying bones.
 void add_bone_scripts(ScriptTable& scripts);
-/// Rings, solids and walls.
+/// Rings and walls.
 void add_bone_figure_scripts(ScriptTable& scripts);
 void add_blaster_scripts(ScriptTable& scripts);

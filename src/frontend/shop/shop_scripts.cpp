@@ -6,30 +6,23 @@
 #include "text/scripts/script_table.h"
 
 template <>
-struct ScriptEnum<ShopState> {
-  static constexpr int first = static_cast<int>(ShopState::intro);
-  static constexpr int last = static_cast<int>(ShopState::leaving);
-};
+struct ScriptEnum<ShopState> : ScriptEnumRange<ShopState::intro, ShopState::leaving> {};
 
 namespace {
 
-void set_shop(int number, ClassRef host, Sprite background, std::optional<Sound> bgm,
-              std::optional<bool> pause_bgm, std::optional<bool> quick) {
-  shop_record record{.host = host, .background = background};
-  record.bgm = bgm.value_or(record.bgm);
-  record.pause_bgm = pause_bgm.value_or(record.pause_bgm);
-  record.quick = quick.value_or(record.quick);
-  Shop_Set(number, record);
+void set_shop(const Arguments& arguments) {
+  int number = 0;
+  shop_record record;
+  ScriptArguments read(arguments);
+  read(number, record.host, record.background).optional(record.bgm, record.pause_bgm, record.quick);
+  if (read.done()) Shop_Set(number, record);
 }
 
-void refresh_texts(std::optional<bool> left, std::optional<bool> right, std::optional<bool> state,
-                   std::optional<bool> info) {
+void refresh_texts(const Arguments& arguments) {
   ShopTexts marked;
-  marked.left = left.value_or(marked.left);
-  marked.right = right.value_or(marked.right);
-  marked.state = state.value_or(marked.state);
-  marked.info = info.value_or(marked.info);
-  Shop_RefreshTyper(marked);
+  ScriptArguments read(arguments);
+  read.optional(marked.left, marked.right, marked.state, marked.info);
+  if (read.done()) Shop_RefreshTyper(marked);
 }
 
 }  // namespace

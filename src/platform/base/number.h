@@ -14,6 +14,11 @@ inline int round_to_int(double value) {
   return static_cast<int>(std::lround(value));
 }
 
+/// The sum of two whole numbers, held at the ends of the range.
+inline int whole_sum(int value, int amount) {
+  return round_to_int(static_cast<double>(value) + amount);
+}
+
 /// A number as a `T`. Whole numbers round to the nearest, and a number above 0.5 is true.
 template <class T>
 auto number_as(double value) {

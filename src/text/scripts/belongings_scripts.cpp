@@ -2,16 +2,10 @@
 #include "text/scripts/built_in_scripts.h"
 
 template <>
-struct ScriptEnum<ItemEvent> {
-  static constexpr int first = static_cast<int>(ItemEvent::use);
-  static constexpr int last = static_cast<int>(ItemEvent::drop);
-};
+struct ScriptEnum<ItemEvent> : ScriptEnumRange<ItemEvent::use, ItemEvent::drop> {};
 
 template <>
-struct ScriptEnum<PhoneEvent> {
-  static constexpr int first = static_cast<int>(PhoneEvent::call);
-  static constexpr int last = static_cast<int>(PhoneEvent::call);
-};
+struct ScriptEnum<PhoneEvent> : ScriptEnumRange<PhoneEvent::call, PhoneEvent::call> {};
 
 namespace {
 

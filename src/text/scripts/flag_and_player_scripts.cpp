@@ -7,10 +7,8 @@
 
 /// The store takes any type number; only some of them have a file.
 template <>
-struct ScriptEnum<FlagType> {
-  static constexpr int first = std::numeric_limits<int>::min();
-  static constexpr int last = std::numeric_limits<int>::max();
-};
+struct ScriptEnum<FlagType>
+    : ScriptEnumRange<std::numeric_limits<int>::min(), std::numeric_limits<int>::max()> {};
 
 namespace {
 

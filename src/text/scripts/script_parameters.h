@@ -27,9 +27,19 @@
 template <class T>
 struct ScriptParameter;
 
-/// The numbers of an enum that scripts may pass: each layer gives them for its own enums.
+/// The numbers of an enum that scripts may pass: each layer gives them for its own enums, mostly as
+/// the range from one value to another:
+///
+///   template <>
+///   struct ScriptEnum<Notify> : ScriptEnumRange<Notify::nobody, Notify::enemies> {};
 template <class Enum>
 struct ScriptEnum;
+
+template <auto first_value, auto last_value>
+struct ScriptEnumRange {
+  static constexpr int first = static_cast<int>(first_value);
+  static constexpr int last = static_cast<int>(last_value);
+};
 
 std::optional<double> script_number(const Arguments& arguments, std::size_t index);
 std::optional<int> script_whole(const Arguments& arguments, std::size_t index);

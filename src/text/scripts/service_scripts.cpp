@@ -8,35 +8,20 @@
 #include "text/scripts/built_in_scripts.h"
 
 template <>
-struct ScriptEnum<InputAction> {
-  static constexpr int first = static_cast<int>(InputAction::up);
-  static constexpr int last = static_cast<int>(InputAction::menu);
-};
+struct ScriptEnum<InputAction> : ScriptEnumRange<InputAction::up, InputAction::menu> {};
 
 template <>
-struct ScriptEnum<InputState> {
-  static constexpr int first = static_cast<int>(InputState::none);
-  static constexpr int last = static_cast<int>(InputState::released);
-};
+struct ScriptEnum<InputState> : ScriptEnumRange<InputState::none, InputState::released> {};
 
 template <>
-struct ScriptEnum<InputType> {
-  static constexpr int first = static_cast<int>(InputType::keyboard);
-  static constexpr int last = static_cast<int>(InputType::mouse);
-};
+struct ScriptEnum<InputType> : ScriptEnumRange<InputType::keyboard, InputType::mouse> {};
 
 /// A drawn curve has no number that a script could pass.
 template <>
-struct ScriptEnum<anim_tween> {
-  static constexpr int first = static_cast<int>(anim_tween::linear);
-  static constexpr int last = static_cast<int>(anim_tween::bounce);
-};
+struct ScriptEnum<anim_tween> : ScriptEnumRange<anim_tween::linear, anim_tween::bounce> {};
 
 template <>
-struct ScriptEnum<anim_ease> {
-  static constexpr int first = static_cast<int>(anim_ease::in);
-  static constexpr int last = static_cast<int>(anim_ease::in_out);
-};
+struct ScriptEnum<anim_ease> : ScriptEnumRange<anim_ease::in, anim_ease::in_out> {};
 
 /// A class by its name, its instances' tweens, or `global`; or one tween by its id.
 template <>
@@ -58,13 +43,13 @@ struct ScriptParameter<TweenTarget> {
 namespace {
 
 void add_music_scripts(ScriptTable& scripts) {
-  scripts.add("BGM_Play", [](int slot, Sound track, std::optional<bool> loop,
-                             std::optional<double> loop_start, std::optional<double> loop_end) {
+  scripts.add("BGM_Play", [](const Arguments& arguments) {
+    int slot = 0;
+    Sound track;
     MusicLoop points;
-    points.loop = loop.value_or(points.loop);
-    points.start = loop_start.value_or(points.start);
-    points.end = loop_end.value_or(points.end);
-    BGM_Play(slot, track, points);
+    ScriptArguments read(arguments);
+    read(slot, track).optional(points.loop, points.start, points.end);
+    if (read.done()) BGM_Play(slot, track, points);
   });
   scripts.add("BGM_Stop", BGM_Stop);
   scripts.add("BGM_Pause", BGM_Pause);
@@ -77,19 +62,14 @@ void add_music_scripts(ScriptTable& scripts) {
 }
 
 void add_screen_scripts(ScriptTable& scripts) {
-  scripts.add("Camera_Shake",
-              [](double x, double y, std::optional<int> speed_x, std::optional<int> speed_y,
-                 std::optional<bool> random_x, std::optional<bool> random_y,
-                 std::optional<double> decrease_x, std::optional<double> decrease_y) {
-                CameraShake shake{.x = x, .y = y};
-                shake.speed_x = speed_x.value_or(shake.speed_x);
-                shake.speed_y = speed_y.value_or(shake.speed_y);
-                shake.random_x = random_x.value_or(shake.random_x);
-                shake.random_y = random_y.value_or(shake.random_y);
-                shake.decrease_x = decrease_x.value_or(shake.decrease_x);
-                shake.decrease_y = decrease_y.value_or(shake.decrease_y);
-                Camera_Shake(shake);
-              });
+  scripts.add("Camera_Shake", [](const Arguments& arguments) {
+    CameraShake shake;
+    ScriptArguments read(arguments);
+    read(shake.x, shake.y);
+    read.optional(shake.speed_x, shake.speed_y, shake.random_x, shake.random_y, shake.decrease_x,
+                  shake.decrease_y);
+    if (read.done()) Camera_Shake(shake);
+  });
   scripts.add(
       "Fader_Fade", [](double start, double target, double frames, std::optional<double> delay) {
         delay ? Fader_Fade(start, target, frames, *delay) : Fader_Fade(start, target, frames);
